@@ -1,0 +1,100 @@
+#pragma once
+// Base of every component. The engine calls the virtual hooks below; game code overrides the
+// ones it needs. Hooks of a component run only while it is enabled and its object is active in
+// the hierarchy (creation and destroyed excepted).
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Routine;
+class RoutineHandle;
+class Collider2D;
+class Collider3D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);  // copies the enabled flag; the rest is the engine's
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    // ---- hooks ----
+    /// Once, when the component first becomes live (inside Instantiate or AddComponent).
+    virtual void OnCreate() {}
+    /// Each time the component becomes enabled and active in the hierarchy.
+    virtual void OnEnable() {}
+    /// Once, just before the first physics step or update the component takes part in.
+    virtual void Start() {}
+    /// Every fixed step of 0.02 scaled seconds, before the physics worlds step.
+    virtual void FixedUpdate() {}
+    /// Every frame.
+    virtual void Update() {}
+    /// Every frame, after routines and tweens.
+    virtual void LateUpdate() {}
+    /// Each time the component stops being enabled and active in the hierarchy.
+    virtual void OnDisable() {}
+    /// Once, when the component's memory is about to be freed (end of the frame it was destroyed in).
+    virtual void OnDestroy() {}
+
+    // Contact hooks; `other` is the other party's collider.
+    virtual void OnTriggerEnter2D(Collider2D& other) {}
+    virtual void OnTriggerStay2D(Collider2D& other) {}
+    virtual void OnTriggerExit2D(Collider2D& other) {}
+    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    virtual void OnCollisionExit2D(const Collision2D& collision) {}
+    virtual void OnTriggerEnter(Collider3D& other) {}
+    virtual void OnTriggerExit(Collider3D& other) {}
+
+    /// Start order: lower values start first; equal values start in creation order.
+    virtual int StartPriority() const { return 0; }
+
+    // ---- state ----
+    GameObject& gameObject() const { return *owner_; }
+    /// False only while a component is being made, before it is added to an object.
+    bool attached() const { return owner_ != nullptr; }
+    Transform& transform() const;
+    World& world() const;
+    bool enabled() const { return enabled_; }
+    /// Enables or disables this component alone (its routines keep running, as they do in most engines).
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+    /// Creation counter: orders updates and starts.
+    uint64_t creationOrder() const { return order_; }
+
+    // ---- routines ----
+    /// Starts a routine owned by this component: it runs at once up to its first wait. Does
+    /// nothing (and returns an empty handle) when the object is not active in the hierarchy.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+
+    // Shortcuts to the owning object.
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    const std::string& name() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    uint64_t order_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;   // OnCreate ran
+    bool started_ = false;   // Start ran
+    bool running_ = false;   // OnEnable ran without a matching OnDisable
+    bool pendingStart_ = false;
+};
+
+}  // namespace engine

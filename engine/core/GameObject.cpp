@@ -1,0 +1,76 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Component> CloneTransform(const Component& source) {
+    return static_cast<const Transform&>(source).Copy();
+}
+}  // namespace
+
+GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform> transform)
+    : world_(&world), name_(std::move(name)) {
+    if (!transform) transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform_->owner_ = this;
+    transform_->order_ = world.nextOrder_++;
+    transform_->created_ = true;
+    components_.push_back({std::move(transform), &CloneTransform});
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* at = transform_; at; at = at->parent())
+        if (!at->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (Transform* child : transform_->children()) child->gameObject().SetLayerRecursively(layer);
+}
+
+std::vector<Component*> GameObject::components() const {
+    std::vector<Component*> list;
+    list.reserve(components_.size());
+    for (const auto& entry : components_) list.push_back(entry.component.get());
+    return list;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || IsDestroyed()) return;
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    HierarchyActiveChanged(wasActive);
+}
+
+void GameObject::HierarchyActiveChanged(bool wasActive) {
+    if (!live_ || IsDestroyed()) return;
+    const bool nowActive = activeInHierarchy();
+    if (wasActive && !nowActive) world_->DeactivateTree(*this);
+    if (!wasActive && nowActive) world_->ActivateTree(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    raw->order_ = world_->nextOrder_++;
+    components_.push_back({std::move(component), clone});
+    if (live_ && !IsDestroyed()) world_->AdoptComponent(*raw);
+}
+
+void GameObject::MarkTreeDestroyed() {
+    if (IsDestroyed()) return;
+    MarkDestroyed();
+    for (auto& entry : components_) {
+        entry.component->MarkDestroyed();
+        world_->routines().StopAll(*entry.component);
+    }
+    for (Transform* child : transform_->children()) child->gameObject().MarkTreeDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Leveled development log. Lines go to standard error as "[level] text"; a test can capture them.
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
+
+class Log {
+public:
+    static void SetLevel(LogLevel level);
+    static LogLevel Level();
+    /// Replaces the sink (nullptr restores standard error).
+    static void SetSink(std::function<void(LogLevel, const std::string&)> sink);
+    static void Write(LogLevel level, const std::string& text);
+
+    template <class... Args> static void Debug(const Args&... args) { Write(LogLevel::Debug, Join(args...)); }
+    template <class... Args> static void Info(const Args&... args) { Write(LogLevel::Info, Join(args...)); }
+    template <class... Args> static void Warning(const Args&... args) { Write(LogLevel::Warning, Join(args...)); }
+    template <class... Args> static void Error(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
+
+    template <class... Args> static std::string Join(const Args&... args) {
+        std::ostringstream out;
+        (out << ... << args);
+        return out.str();
+    }
+};
+
+}  // namespace engine

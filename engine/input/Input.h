@@ -1,0 +1,51 @@
+#pragma once
+// Input state for the current frame: one pointer (the mouse stands in for a touch) and keys.
+// A front end (the SDL window, or an input script) feeds events between frames; the world
+// samples them at the start of the next frame, so "down this frame" lasts exactly one frame.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+/// Keys by their lower-case name ("m", "n", "p", "space", "escape"...).
+using KeyName = std::string;
+
+class Input {
+public:
+    // ---- read by game code (state of the current frame) ----
+    /// Pointer went down this frame.
+    static bool GetPointerDown();
+    /// Pointer is held (down this frame or earlier, not yet released).
+    static bool GetPointer();
+    /// Pointer was released this frame.
+    static bool GetPointerUp();
+    /// Pointer position in window pixels, origin bottom-left, y up.
+    static glm::vec2 pointerPosition();
+    /// Key pressed this frame.
+    static bool GetKeyDown(const KeyName& key);
+    /// Key held.
+    static bool GetKey(const KeyName& key);
+
+    /// Window size in pixels (the reference layout is 1080 x 1920).
+    static glm::ivec2 screenSize();
+    static void SetScreenSize(glm::ivec2 size);
+
+    // ---- fed by front ends, applied at the next Sample() ----
+    static void QueuePointerDown(glm::vec2 position);
+    static void QueuePointerMove(glm::vec2 position);
+    static void QueuePointerUp(glm::vec2 position);
+    static void QueueKeyDown(const KeyName& key);
+    static void QueueKeyUp(const KeyName& key);
+
+    /// Applies queued events as this frame's state (called by the world at frame start).
+    static void Sample();
+    /// Clears every state and queued event (tests, scene-independent).
+    static void Reset();
+};
+
+}  // namespace engine

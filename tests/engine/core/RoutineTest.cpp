@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/RoutineScheduler.h"
+
+using namespace engine;
+using namespace enginetest;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct Host : Component {
+    std::vector<uint64_t> resumedAt;  // frames at which a step ran
+    int steps = 0;
+    bool flag = true;
+
+    Routine Seconds(double seconds) {
+        resumedAt.push_back(world().time().frameCount);
+        co_await WaitForSeconds(seconds);
+        resumedAt.push_back(world().time().frameCount);
+    }
+    Routine Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            ++steps;
+            co_await NextFrame{};
+        }
+        ++steps;
+    }
+    Routine WhileFlag() {
+        co_await WaitWhile([this] { return flag; });
+        resumedAt.push_back(world().time().frameCount);
+    }
+    Routine Child() {
+        Journal().push_back("child.begin");
+        co_await NextFrame{};
+        Journal().push_back("child.end");
+    }
+    Routine Parent() {
+        Journal().push_back("parent.begin");
+        co_await Child();
+        Journal().push_back("parent.end");
+    }
+    Routine StopsItself() {
+        ++steps;
+        StopAllRoutines();
+        co_await NextFrame{};
+        ++steps;
+    }
+};
+
+struct RoutineTest : ::testing::Test {
+    void SetUp() override {
+        Journal().clear();
+        host = world.CreateObject("host")->AddComponent<Host>();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.Frame(kFrame);
+    }
+    World world;
+    Host* host = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, StartingRunsUpToTheFirstWait) {
+    host->StartRoutine(host->Frames(3));
+    EXPECT_EQ(host->steps, 1);
+    Frames(1);
+    EXPECT_EQ(host->steps, 2);
+}
+
+TEST_F(RoutineTest, WaitForSecondsResumesOnTheFirstFrameAtOrPastTheTime) {
+    struct Case {
+        double seconds;
+        uint64_t framesLater;
+    };
+    // At 60 frames per second: 0.5 s is exactly 30 frames; n <= 0 still waits one frame.
+    for (const Case c : {Case{0.5, 30}, Case{0.1, 6}, Case{0.11, 7}, Case{0.0, 1}, Case{-1.0, 1}}) {
+        host->resumedAt.clear();
+        host->StartRoutine(host->Seconds(c.seconds));
+        Frames(40);
+        ASSERT_EQ(host->resumedAt.size(), 2u) << c.seconds;
+        EXPECT_EQ(host->resumedAt[1] - host->resumedAt[0], c.framesLater) << c.seconds;
+    }
+}
+
+TEST_F(RoutineTest, RoutinesResumeAfterUpdatesAndBeforeLateUpdates) {
+    struct Ordered : Recorder {
+        Routine Loop() {
+            for (;;) {
+                co_await NextFrame{};
+                Journal().push_back("routine");
+            }
+        }
+    };
+    auto* ordered = world.CreateObject("o")->AddComponent<Ordered>();
+    ordered->label = "o";
+    ordered->StartRoutine(ordered->Loop());
+    Frames(1);
+    Journal().clear();
+    Frames(1);
+    EXPECT_EQ(Journal(), (Strings{"o.fixed", "o.update", "routine", "o.late"}));
+}
+
+TEST_F(RoutineTest, WaitWhileChecksOncePerFrameFromTheNextFrame) {
+    host->StartRoutine(host->WhileFlag());
+    Frames(3);
+    EXPECT_TRUE(host->resumedAt.empty());
+    host->flag = false;
+    Frames(1);
+    EXPECT_EQ(host->resumedAt, std::vector<uint64_t>{4});
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
+    host->StartRoutine(host->Parent());
+    EXPECT_EQ(Journal(), (Strings{"parent.begin", "child.begin"}));
+    Frames(1);
+    EXPECT_EQ(Journal(), (Strings{"parent.begin", "child.begin", "child.end", "parent.end"}));
+}
+
+TEST_F(RoutineTest, StopOneStopAllAndCopiesRunSideBySide) {
+    RoutineHandle one = host->StartRoutine(host->Frames(10));
+    RoutineHandle two = host->StartRoutine(host->Frames(10));
+    EXPECT_EQ(host->steps, 2);
+    host->StopRoutine(one);
+    EXPECT_FALSE(one.Running());
+    EXPECT_TRUE(two.Running());
+    Frames(1);
+    EXPECT_EQ(host->steps, 3);
+    host->StopAllRoutines();
+    Frames(2);
+    EXPECT_EQ(host->steps, 3);
+    EXPECT_FALSE(two.Running());
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfMidStep) {
+    host->StartRoutine(host->StopsItself());
+    Frames(2);
+    EXPECT_EQ(host->steps, 1);
+}
+
+TEST_F(RoutineTest, DeactivatingTheObjectEndsItsRoutinesAndStartingOnAnInactiveObjectDoesNothing) {
+    RoutineHandle running = host->StartRoutine(host->Frames(10));
+    host->gameObject().SetActive(false);
+    EXPECT_FALSE(running.Running());
+    host->gameObject().SetActive(true);
+    Frames(2);
+    EXPECT_EQ(host->steps, 1);
+
+    host->gameObject().SetActive(false);
+    EXPECT_FALSE(host->StartRoutine(host->Frames(3)));
+    EXPECT_EQ(host->steps, 1);
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
+    host->StartRoutine(host->Frames(10));
+    world.Destroy(&host->gameObject());
+    Frames(1);
+    EXPECT_EQ(world.routines().count(), 0u);
+}
