@@ -1,0 +1,610 @@
+#include "engine/physics3d/Physics3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics3d/BodyState.h"
+#include "engine/physics3d/BulletMath.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/physics3d/ColliderState.h"
+#include "engine/physics3d/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPoseTolerance = 1e-5f;  // m and quaternion units: body parts that moved less keep the shape
+constexpr float kSleepSpeed = 0.1f;      // m/s: slower than this for 2 s, a body sleeps until disturbed
+constexpr float kSleepSpin = 0.1f;       // rad/s, likewise
+constexpr float kWakeReach = 0.05f;      // m: bodies this close to a solid that moved or went are woken
+constexpr float kRadToDeg = 57.29577951308232f;
+constexpr float kDegToRad = 0.017453292519943295f;
+
+// Broadphase groups: static and kinematic objects never pair with each other in the dynamics world
+// (triggers are searched separately, so nothing is lost).
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+
+const Component* OwnerOf(const btCollisionObject* object) {
+    return static_cast<const Component*>(object->getUserPointer());
+}
+
+bool LayersCollide(const Component* a, const Component* b) {
+    return !a || !b || Layers::Collide(a->gameObject().layer(), b->gameObject().layer());
+}
+
+// Collisions between bodies follow the layer matrix, read every step (layers may change).
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!LayersCollide(OwnerOf(a), OwnerOf(b))) {
+        if (pair.m_algorithm) {  // drop contacts kept from before the layers changed
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+            pair.m_algorithm = nullptr;
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+bool Close(const btTransform& a, const btTransform& b) {
+    const btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    const float dot = std::fabs(qa.dot(qb));
+    return (a.getOrigin() - b.getOrigin()).length2() <= kPoseTolerance * kPoseTolerance &&
+           dot >= 1.0f - kPoseTolerance;
+}
+
+bool SameParts(const std::vector<BodyState::Part>& a, const std::vector<BodyState::Part>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].collider != b[i].collider || a[i].shape != b[i].shape || !Close(a[i].local, b[i].local))
+            return false;
+    return true;
+}
+
+btTransform ColliderPose(const Collider3D& collider) {
+    const Transform& transform = collider.transform();
+    return MakePose(transform.TransformPoint(collider.center), transform.rotation());
+}
+
+btTransform BodyPose(const Rigidbody& body) {
+    return MakePose(body.transform().position(), body.transform().rotation());
+}
+
+// Records whether two shapes overlap (a contact with negative distance); touching is not overlap.
+struct OverlapResult : btCollisionWorld::ContactResultCallback {
+    bool overlapping = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() < 0.0f) overlapping = true;
+        return 0.0f;
+    }
+};
+
+template <class T>
+void InsertByOrder(std::vector<T*>& list, T& item) {
+    auto at = std::lower_bound(list.begin(), list.end(), &item, [](const T* a, const T* b) {
+        return a->creationOrder() < b->creationOrder();
+    });
+    if (at == list.end() || *at != &item) list.insert(at, &item);
+}
+
+template <class T>
+void EraseByOrder(std::vector<T*>& list, T& item) {
+    auto at = std::lower_bound(list.begin(), list.end(), &item, [](const T* a, const T* b) {
+        return a->creationOrder() < b->creationOrder();
+    });
+    if (at != list.end() && *at == &item) list.erase(at);
+}
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* at = transform.parent(); at; at = at->parent()) ++depth;
+    return depth;
+}
+
+bool PairLess(uint64_t a1, uint64_t a2, uint64_t b1, uint64_t b2) { return a1 != b1 ? a1 < b1 : a2 < b2; }
+
+}  // namespace
+
+struct Physics3D::Candidate {
+    Collider3D* collider;
+    const Rigidbody* body;
+    const GameObject* object;
+    int layer;
+    bool trigger;
+    btVector3 min, max;
+};
+
+struct Physics3D::Bounds {
+    btVector3 min, max;
+};
+
+Physics3D::Physics3D(World& world)
+    : System(world),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    dispatcher_->setNearCallback(&NearCallback);
+}
+
+Physics3D::~Physics3D() {
+    // Colliders and bodies may outlive the system: detach them and take their objects out of the
+    // world before it goes.
+    for (Collider3D* collider : colliders_) {
+        ColliderState& state = *collider->state_;
+        if (state.inWorld) world_->removeCollisionObject(&state.object);
+        state.inWorld = false;
+        state.registered = false;
+        collider->system_ = nullptr;
+    }
+    for (Rigidbody* body : bodies_) {
+        BodyState& state = *body->state_;
+        if (state.inWorld) world_->removeRigidBody(state.body.get());
+        state.inWorld = false;
+        state.registered = false;
+        body->system_ = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- registration
+
+void Physics3D::Register(Collider3D& collider) {
+    collider.system_ = this;
+    collider.state_->registered = true;
+    InsertByOrder(colliders_, collider);
+}
+
+void Physics3D::Unregister(Collider3D& collider) {
+    ColliderState& state = *collider.state_;
+    if (!state.registered) return;
+    state.registered = false;
+    if (state.inWorld) TakeOut(state.object);
+    state.inWorld = false;
+    // Exit for every pair whose enter was delivered, at once: the collider may be freed at the
+    // end of this frame.
+    std::vector<Contact> ended;
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [&](const Contact& contact) {
+                                       if (contact.first != &collider && contact.second != &collider) return false;
+                                       if (contact.announced) ended.push_back(contact);
+                                       return true;
+                                   }),
+                    contacts_.end());
+    for (const Contact& contact : ended) {
+        if (contact.first == enteringFirst_ && contact.second == enteringSecond_) {
+            exitAfterEnter_ = true;  // its enter is still being delivered: the exit follows it
+            continue;
+        }
+        Raise(*contact.first, *contact.second, false);
+        Raise(*contact.second, *contact.first, false);
+    }
+}
+
+void Physics3D::Forget(Collider3D& collider) {
+    ColliderState& state = *collider.state_;
+    if (state.inWorld) TakeOut(state.object);
+    state.inWorld = false;
+    state.registered = false;
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [&](const Contact& contact) {
+                                       return contact.first == &collider || contact.second == &collider;
+                                   }),
+                    contacts_.end());
+    for (ContactEvent& event : events_)
+        if (event.first == &collider || event.second == &collider) event.first = event.second = nullptr;
+    if (enteringFirst_ == &collider || enteringSecond_ == &collider) {
+        enteringFirst_ = enteringSecond_ = nullptr;
+        exitAfterEnter_ = false;
+    }
+    EraseByOrder(colliders_, collider);
+    collider.system_ = nullptr;
+}
+
+void Physics3D::Register(Rigidbody& body) {
+    body.system_ = this;
+    body.state_->registered = true;
+    InsertByOrder(bodies_, body);
+}
+
+void Physics3D::Unregister(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    state.registered = false;
+    if (state.inWorld) TakeOut(*state.body);
+    state.inWorld = false;
+}
+
+void Physics3D::Forget(Rigidbody& body) {
+    Unregister(body);
+    EraseByOrder(bodies_, body);
+    body.system_ = nullptr;
+}
+
+Rigidbody* Physics3D::BodyOf(const Collider3D& collider) const {
+    Rigidbody* body = collider.attachedRigidbody();
+    return body && body->system_ == this && body->state_->registered ? body : nullptr;
+}
+
+// ---------------------------------------------------------------- stepping
+
+void Physics3D::Disturb(const btCollisionObject& object) {
+    Bounds bounds;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), bounds.min, bounds.max);
+    const btVector3 reach(kWakeReach, kWakeReach, kWakeReach);  // resting bodies may sit just apart
+    disturbed_.push_back({bounds.min - reach, bounds.max + reach});
+}
+
+void Physics3D::TakeOut(btCollisionObject& object) {
+    Disturb(object);
+    if (btRigidBody* rigid = btRigidBody::upcast(&object))
+        world_->removeRigidBody(rigid);
+    else
+        world_->removeCollisionObject(&object);
+}
+
+// Bullet leaves resting bodies asleep when what holds them moves or goes; wake those near it.
+void Physics3D::WakeDisturbed() {
+    if (disturbed_.empty()) return;
+    for (Rigidbody* body : bodies_) {
+        const BodyState& state = *body->state_;
+        if (!state.inWorld || state.kinematic || state.body->isActive()) continue;
+        btVector3 min, max;
+        state.body->getCollisionShape()->getAabb(state.body->getWorldTransform(), min, max);
+        for (const Bounds& bounds : disturbed_)
+            if (TestAabbAgainstAabb2(min, max, bounds.min, bounds.max)) {
+                state.body->activate(true);
+                break;
+            }
+    }
+    disturbed_.clear();
+}
+
+void Physics3D::FixedStep(float dt) {
+    PlaceColliders();
+    for (Rigidbody* body : bodies_) PrepareBody(*body, dt);
+    WakeDisturbed();
+    world_->stepSimulation(dt, 0);  // no substeps: exactly one step of dt
+    // Parents before children, so that a child body's world pose is written last.
+    writeOrder_.clear();
+    for (Rigidbody* body : bodies_)
+        if (body->state_->inWorld && !body->state_->kinematic) writeOrder_.push_back({Depth(body->transform()), body});
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : writeOrder_) WriteBack(*entry.second);
+    FindContacts();
+}
+
+// Shapes at their current sizes; static solids placed in the world; the solid parts of each body.
+void Physics3D::PlaceColliders() {
+    for (Rigidbody* body : bodies_) body->state_->wanted.clear();
+    for (Collider3D* collider : colliders_) {
+        ColliderState& state = *collider->state_;
+        const bool live = state.registered && !collider->IsDestroyed();
+        Rigidbody* body = live ? BodyOf(*collider) : nullptr;
+        state.body = body;
+        const glm::vec4 dimensions =
+            live ? collider->ScaledDimensions(glm::abs(collider->transform().lossyScale())) : state.dimensions;
+        const bool resized = !state.shape || dimensions != state.dimensions;
+        const bool staticSolid = live && !collider->isTrigger && !body;
+        if (state.inWorld && (!staticSolid || resized)) {
+            TakeOut(state.object);
+            state.inWorld = false;
+        }
+        if (!live) continue;
+        if (resized) {
+            state.shape = std::shared_ptr<btCollisionShape>(collider->CreateShape(dimensions));
+            state.dimensions = dimensions;
+            state.object.setCollisionShape(state.shape.get());
+        }
+        const btTransform pose = ColliderPose(*collider);
+        if (state.inWorld && !(pose == state.object.getWorldTransform())) {
+            Disturb(state.object);  // moved: wake what it left and what it reaches
+            state.object.setWorldTransform(pose);
+            Disturb(state.object);
+        }
+        state.object.setWorldTransform(pose);
+        if (staticSolid && !state.inWorld) {
+            Disturb(state.object);
+            world_->addCollisionObject(&state.object, kStaticGroup, kStaticMask);
+            state.inWorld = true;
+        }
+        if (body && !collider->isTrigger)
+            body->state_->wanted.push_back(
+                {collider->creationOrder(), state.shape, BodyPose(*body).inverseTimes(pose)});
+    }
+}
+
+void Physics3D::RebuildShape(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    state.parts.swap(state.wanted);
+    std::unique_ptr<btCollisionShape> made;
+    btCollisionShape* shape = nullptr;
+    if (state.parts.empty()) {
+        made = std::make_unique<btEmptyShape>();
+    } else if (state.parts.size() == 1 && Close(state.parts[0].local, btTransform::getIdentity())) {
+        shape = state.parts[0].shape.get();
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, int(state.parts.size()));
+        for (const BodyState::Part& part : state.parts) compound->addChildShape(part.local, part.shape.get());
+        made = std::move(compound);
+    }
+    if (made) shape = made.get();
+    state.body->setCollisionShape(shape);
+    state.ownShape = std::move(made);
+}
+
+void Physics3D::PrepareBody(Rigidbody& body, float dt) {
+    BodyState& state = *body.state_;
+    if (!state.registered || body.IsDestroyed()) {
+        if (state.inWorld) TakeOut(*state.body);
+        state.inWorld = false;
+        return;
+    }
+    const btTransform pose = BodyPose(body);
+    if (!state.body) {
+        state.ownShape = std::make_unique<btEmptyShape>();
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, state.ownShape.get());
+        info.m_linearDamping = 0.0f;  // drag is applied here, in its own units
+        info.m_angularDamping = 0.0f;
+        state.body = std::make_unique<btRigidBody>(info);
+        state.body->setUserPointer(static_cast<Component*>(&body));
+        state.body->setFlags(state.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        state.body->setSleepingThresholds(kSleepSpeed, kSleepSpin);
+        state.body->setWorldTransform(pose);
+        state.body->setInterpolationWorldTransform(pose);
+        state.writtenPosition = body.transform().position();
+        state.writtenRotation = body.transform().rotation();
+        state.writtenVelocity = glm::vec3(std::nanf(""));  // apply the fields as they stand
+        state.writtenAngularVelocity = glm::vec3(std::nanf(""));
+    }
+    btRigidBody& rigid = *state.body;
+
+    const bool rebuild = !SameParts(state.parts, state.wanted);
+    const bool kinematic = body.isKinematic;
+    const bool collides = body.detectCollisions && !state.wanted.empty();
+    const bool switched = state.configured && kinematic != state.kinematic;
+    if (state.inWorld && (rebuild || switched || collides != state.collides)) {
+        TakeOut(rigid);
+        state.inWorld = false;
+    }
+    if (rebuild) RebuildShape(body);
+
+    const float mass = std::max(body.mass, 1e-4f);
+    if (!state.configured || switched || rebuild || mass != state.mass) {
+        if (kinematic) {
+            rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid.setMassProps(0.0f, btVector3(0, 0, 0));
+            rigid.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            btVector3 inertia(0.1f * mass, 0.1f * mass, 0.1f * mass);  // a 0.5 m ball when shapeless
+            if (!state.parts.empty()) rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
+            rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid.setMassProps(mass, inertia);
+            if (!state.configured || switched) rigid.forceActivationState(ACTIVE_TAG);
+        }
+        rigid.updateInertiaTensor();
+        if (switched) {
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+            if (kinematic) body.velocity = body.angularVelocity = glm::vec3(0.0f);
+            state.writtenVelocity = glm::vec3(std::nanf(""));
+            state.writtenAngularVelocity = glm::vec3(std::nanf(""));
+            rigid.setInterpolationWorldTransform(pose);
+        }
+        state.kinematic = kinematic;
+        state.mass = mass;
+        state.configured = true;
+    }
+    rigid.setAngularFactor(body.freezeRotation ? 0.0f : 1.0f);
+
+    if (kinematic) {
+        // Bullet derives the velocity that pushes dynamic bodies from the previous pose.
+        rigid.setWorldTransform(pose);
+    } else {
+        const Transform& transform = body.transform();
+        const bool moved =
+            transform.position() != state.writtenPosition || transform.rotation() != state.writtenRotation;
+        if (switched || moved) {
+            rigid.setWorldTransform(pose);  // game code moved it: teleport
+            rigid.setInterpolationWorldTransform(pose);
+            rigid.activate(true);
+        }
+        if (body.velocity != state.writtenVelocity) {
+            rigid.setLinearVelocity(ToBullet(body.velocity));
+            rigid.activate(true);
+        }
+        if (body.angularVelocity != state.writtenAngularVelocity) {
+            rigid.setAngularVelocity(ToBullet(body.angularVelocity * kDegToRad));
+            rigid.activate(true);
+        }
+        const btVector3 gravity = body.useGravity ? ToBullet(gravity_) : btVector3(0, 0, 0);
+        if (gravity != rigid.getGravity()) rigid.activate(true);
+        rigid.setGravity(gravity);
+        const glm::vec3 force = state.force + state.acceleration * mass;
+        const glm::vec3 impulse = state.impulse + state.velocityChange * mass;
+        const btVector3 angularFactor = rigid.getAngularFactor();
+        if (force != glm::vec3(0.0f)) rigid.applyCentralForce(ToBullet(force));
+        if (impulse != glm::vec3(0.0f)) rigid.applyCentralImpulse(ToBullet(impulse));
+        if (state.torque != glm::vec3(0.0f)) rigid.applyTorque(ToBullet(state.torque));
+        if (state.torqueImpulse != glm::vec3(0.0f)) rigid.applyTorqueImpulse(ToBullet(state.torqueImpulse));
+        const glm::vec3 spin = state.angularAcceleration * dt + state.angularVelocityChange;
+        if (spin != glm::vec3(0.0f))
+            rigid.setAngularVelocity(rigid.getAngularVelocity() + ToBullet(spin) * angularFactor);
+        if (force != glm::vec3(0.0f) || impulse != glm::vec3(0.0f) || state.torque != glm::vec3(0.0f) ||
+            state.torqueImpulse != glm::vec3(0.0f) || spin != glm::vec3(0.0f))
+            rigid.activate(true);
+        rigid.setLinearVelocity(rigid.getLinearVelocity() / (1.0f + std::max(body.drag, 0.0f) * dt));
+        rigid.setAngularVelocity(rigid.getAngularVelocity() / (1.0f + std::max(body.angularDrag, 0.0f) * dt));
+    }
+    state.force = state.acceleration = state.impulse = state.velocityChange = glm::vec3(0.0f);
+    state.torque = state.angularAcceleration = state.torqueImpulse = state.angularVelocityChange = glm::vec3(0.0f);
+
+    if (!state.inWorld) {
+        if (!collides)
+            world_->addRigidBody(&rigid, 0, 0);  // integrated, never paired
+        else if (kinematic)
+            world_->addRigidBody(&rigid, kStaticGroup, kStaticMask);
+        else
+            world_->addRigidBody(&rigid, kDynamicGroup, btBroadphaseProxy::AllFilter);
+        if (!kinematic) rigid.activate(true);  // re-added after a change: take part at once
+        Disturb(rigid);
+        state.collides = collides;
+        state.inWorld = true;
+    }
+}
+
+void Physics3D::WriteBack(Rigidbody& body) {
+    BodyState& state = *body.state_;
+    if (!state.inWorld || state.kinematic) return;
+    const btRigidBody& rigid = *state.body;
+    const btTransform& pose = rigid.getWorldTransform();
+    Transform& transform = body.transform();
+    transform.SetPosition(ToGlm(pose.getOrigin()));
+    transform.SetRotation(ToGlm(pose.getRotation()));
+    state.writtenPosition = transform.position();
+    state.writtenRotation = transform.rotation();
+    body.velocity = state.writtenVelocity = ToGlm(rigid.getLinearVelocity());
+    body.angularVelocity = state.writtenAngularVelocity = ToGlm(rigid.getAngularVelocity()) * kRadToDeg;
+}
+
+// ---------------------------------------------------------------- trigger contacts
+
+bool Physics3D::Touching(Collider3D& a, Collider3D& b) {
+    OverlapResult result;
+    world_->contactPairTest(&a.state_->object, &b.state_->object, result);
+    return result.overlapping;
+}
+
+void Physics3D::FindContacts() {
+    candidates_.clear();
+    for (Collider3D* collider : colliders_) {
+        ColliderState& state = *collider->state_;
+        if (!state.registered || collider->IsDestroyed() || !state.shape) continue;
+        const Rigidbody* body = state.body;  // found by PlaceColliders this step
+        if (body && !body->detectCollisions) continue;
+        const btTransform pose = ColliderPose(*collider);  // after the bodies wrote their poses back
+        state.object.setWorldTransform(pose);
+        Candidate candidate{collider, body, &collider->gameObject(), collider->gameObject().layer(),
+                            collider->isTrigger, {}, {}};
+        state.shape->getAabb(pose, candidate.min, candidate.max);
+        candidates_.push_back(candidate);
+    }
+    // Sweep along x; the list is in creation order, and a stable sort keeps that for ties.
+    std::stable_sort(candidates_.begin(), candidates_.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.min.x() < b.min.x(); });
+    found_.clear();
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        const Candidate& a = candidates_[i];
+        for (size_t j = i + 1; j < candidates_.size() && candidates_[j].min.x() <= a.max.x(); ++j) {
+            const Candidate& b = candidates_[j];
+            if (!a.trigger && !b.trigger) continue;
+            if (a.object == b.object || (a.body && a.body == b.body)) continue;
+            if (a.max.y() < b.min.y() || b.max.y() < a.min.y() || a.max.z() < b.min.z() || b.max.z() < a.min.z())
+                continue;
+            if (!Layers::Collide(a.layer, b.layer)) continue;
+            if (!Touching(*a.collider, *b.collider)) continue;
+            const bool ordered = a.collider->creationOrder() < b.collider->creationOrder();
+            found_.push_back({ordered ? a.collider : b.collider, ordered ? b.collider : a.collider, false});
+        }
+    }
+    auto less = [](const Contact& a, const Contact& b) {
+        return PairLess(a.first->creationOrder(), a.second->creationOrder(), b.first->creationOrder(),
+                        b.second->creationOrder());
+    };
+    std::sort(found_.begin(), found_.end(), less);
+
+    // Merge with the pairs of the last step: new ones enter, missing ones exit.
+    std::vector<Contact> next;
+    next.reserve(found_.size());
+    std::vector<ContactEvent> exits;
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < contacts_.size() && less(contacts_[i], found_[j]))) {
+            if (contacts_[i].announced) exits.push_back({contacts_[i].first, contacts_[i].second, false});
+            ++i;
+        } else if (i == contacts_.size() || less(found_[j], contacts_[i])) {
+            next.push_back(found_[j]);
+            events_.push_back({found_[j].first, found_[j].second, true});
+            ++j;
+        } else {
+            next.push_back(contacts_[i]);
+            ++i, ++j;
+        }
+    }
+    contacts_.swap(next);
+    events_.insert(events_.end(), exits.begin(), exits.end());
+}
+
+Physics3D::Contact* Physics3D::FindContact(const Collider3D& a, const Collider3D& b) {
+    const bool ordered = a.creationOrder() < b.creationOrder();
+    const uint64_t first = ordered ? a.creationOrder() : b.creationOrder();
+    const uint64_t second = ordered ? b.creationOrder() : a.creationOrder();
+    auto at = std::lower_bound(contacts_.begin(), contacts_.end(), 0, [&](const Contact& contact, int) {
+        return PairLess(contact.first->creationOrder(), contact.second->creationOrder(), first, second);
+    });
+    if (at == contacts_.end() || at->first->creationOrder() != first || at->second->creationOrder() != second)
+        return nullptr;
+    return &*at;
+}
+
+void Physics3D::DeliverContacts() {
+    // Hooks may enable, disable or destroy colliders. Events whose pair has meanwhile been taken
+    // out (its exit delivered by a disable) are skipped, and freed colliders are nulled. A pair
+    // whose collider is disabled by an enter hook gets its enter on both sides, then its exit.
+    for (size_t k = 0; k < events_.size(); ++k) {
+        const ContactEvent event = events_[k];
+        if (!event.first || !event.second) continue;
+        if (!event.enter) {
+            Raise(*event.first, *event.second, false);
+            if (events_[k].first) Raise(*event.second, *event.first, false);
+            continue;
+        }
+        if (event.first->IsDestroyed() || event.second->IsDestroyed()) continue;  // it never exits either
+        Contact* contact = FindContact(*event.first, *event.second);
+        if (!contact || contact->announced) continue;
+        contact->announced = true;
+        enteringFirst_ = event.first;
+        enteringSecond_ = event.second;
+        exitAfterEnter_ = false;
+        Raise(*event.first, *event.second, true);
+        if (enteringFirst_) Raise(*event.second, *event.first, true);
+        const bool exit = exitAfterEnter_ && enteringFirst_;
+        enteringFirst_ = enteringSecond_ = nullptr;
+        exitAfterEnter_ = false;
+        if (exit) {
+            Raise(*event.first, *event.second, false);
+            Raise(*event.second, *event.first, false);
+        }
+    }
+    events_.clear();
+}
+
+void Physics3D::Raise(Collider3D& self, Collider3D& other, bool enter) {
+    GameObject& object = self.gameObject();
+    Send(object, other, enter);
+    if (const Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &object)
+        Send(body->gameObject(), other, enter);
+}
+
+void Physics3D::Send(GameObject& object, Collider3D& other, bool enter) {
+    for (Component* component : object.components()) {
+        if (!component->isActiveAndEnabled()) continue;  // skips destroyed ones too
+        if (enter)
+            component->OnTriggerEnter(other);
+        else
+            component->OnTriggerExit(other);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// The 3D physics world (Bullet): rigid bodies, their collisions, and trigger contacts between
+// any two colliders. Made on first use by the colliders and bodies of a world.
+//
+// Each fixed step: colliders without a body and kinematic bodies are placed at their transforms,
+// the world steps once by dt, dynamic bodies write their poses back, then every pair of colliders
+// with at least one trigger is tested for overlap (true shapes, touching is not overlap).
+// DeliverContacts then raises OnTriggerEnter for the pairs that started to overlap, then
+// OnTriggerExit for those that stopped, on every enabled component of both objects (and of each
+// side's Rigidbody object when that is another object). Pairs go in the creation order of their
+// colliders, the older collider's side first. Colliders on one object, or on one Rigidbody,
+// never report each other; the named-layer matrix applies to contacts and to collisions.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/System.h"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+
+namespace engine {
+
+class Collider3D;
+class Rigidbody;
+class GameObject;
+
+class Physics3D : public System {
+public:
+    explicit Physics3D(World& world);
+    ~Physics3D() override;
+
+    int Order() const override { return 200; }  // after the 2D physics
+    void FixedStep(float dt) override;
+    void DeliverContacts() override;
+
+    glm::vec3 gravity() const { return gravity_; }  ///< m/s², (0, -9.81, 0) by default
+    void SetGravity(const glm::vec3& gravity) { gravity_ = gravity; }
+
+private:
+    friend class Collider3D;
+    friend class Rigidbody;
+
+    struct Contact {
+        Collider3D* first;   // the lower creation order
+        Collider3D* second;
+        bool announced;      // its enter was delivered, so its exit is owed
+    };
+    struct ContactEvent {
+        Collider3D* first;   // nulled if the collider is freed before delivery
+        Collider3D* second;
+        bool enter;
+    };
+    struct Candidate;  // a collider taking part in this step's overlap search
+    struct Bounds;     // a world-space box
+
+    void Register(Collider3D& collider);
+    void Unregister(Collider3D& collider);
+    void Forget(Collider3D& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Forget(Rigidbody& body);
+
+    Rigidbody* BodyOf(const Collider3D& collider) const;
+    void Disturb(const btCollisionObject& object);
+    void TakeOut(btCollisionObject& object);
+    void WakeDisturbed();
+    void PlaceColliders();
+    void PrepareBody(Rigidbody& body, float dt);
+    void RebuildShape(Rigidbody& body);
+    void WriteBack(Rigidbody& body);
+    void FindContacts();
+    bool Touching(Collider3D& a, Collider3D& b);
+    Contact* FindContact(const Collider3D& a, const Collider3D& b);
+    /// Raises enter or exit for `self`'s side of a pair.
+    void Raise(Collider3D& self, Collider3D& other, bool enter);
+    static void Send(GameObject& object, Collider3D& other, bool enter);
+
+    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    std::vector<Collider3D*> colliders_;  // every collider that ever registered and lives, by creation order
+    std::vector<Rigidbody*> bodies_;      // likewise for bodies
+    std::vector<Contact> contacts_;       // overlapping pairs, by (first, second) creation order
+    std::vector<ContactEvent> events_;    // found by the last step, waiting for DeliverContacts
+    std::vector<Candidate> candidates_;   // scratch
+    std::vector<Contact> found_;          // scratch
+    std::vector<std::pair<int, Rigidbody*>> writeOrder_;  // scratch: dynamic bodies by depth
+    std::vector<Bounds> disturbed_;       // where static solids moved or bodies left since the last step
+    Collider3D* enteringFirst_ = nullptr;  // the pair whose enter is being delivered
+    Collider3D* enteringSecond_ = nullptr;
+    bool exitAfterEnter_ = false;          // that pair ended during its own enter
+
+    // Declared in construction order: destroyed world first.
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+}  // namespace engine
