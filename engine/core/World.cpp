@@ -47,6 +47,14 @@ void World::AddSystem(std::type_index type, std::unique_ptr<System> system) {
     systems_.insert(at, std::move(system));
 }
 
+// Systems made during a phase join from the next phase on, and none runs twice.
+std::vector<System*> World::SystemSnapshot() const {
+    std::vector<System*> list;
+    list.reserve(systems_.size());
+    for (const auto& system : systems_) list.push_back(system.get());
+    return list;
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateObject(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
@@ -309,8 +317,9 @@ void World::RunFixedStep() {
         Component* component = behaviours_[i];
         if (component->running_ && component->started_ && !component->IsDestroyed()) component->FixedUpdate();
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->DeliverContacts();
+    const std::vector<System*> systems = SystemSnapshot();
+    for (System* system : systems) system->FixedStep(time_.fixedDeltaTime);
+    for (System* system : systems) system->DeliverContacts();
     time_.inFixedStep = false;
 }
 
@@ -323,7 +332,7 @@ void World::Frame(float realSeconds) {
 
     // 1. input
     Input::Sample();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+    for (System* system : SystemSnapshot()) system->OnInput();
 
     // 2. fixed steps
     fixedAccumulator_ += time_.deltaTime;
@@ -353,7 +362,7 @@ void World::Frame(float realSeconds) {
 
     // 7. deferred destruction, then a requested scene load
     CollectGarbage();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
+    for (System* system : SystemSnapshot()) system->EndFrame();
     if (!pendingScene_.empty()) {
         std::string scene;
         scene.swap(pendingScene_);
@@ -475,7 +484,7 @@ bool World::LoadSceneNow(const std::string& name) {
         Log::Error("LoadScene: unknown scene \"", name, "\"");
         return false;
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnload();
+    for (System* system : SystemSnapshot()) system->OnSceneUnload();
     DestroyEverything();
     tweens_->Clear();
     routines_->Clear();

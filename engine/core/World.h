@@ -131,6 +131,7 @@ private:
     friend class GameObject;
     friend class Component;
     void AddSystem(std::type_index type, std::unique_ptr<System> system);
+    std::vector<System*> SystemSnapshot() const;
     void BeginBuild();
     void EndBuild();
     void MakeLive(GameObject& object);
