@@ -1,0 +1,231 @@
+#include "engine/runtime/InputScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kDueTolerance = 1e-6;  // frame times are floats: 50 x 0.02f falls just short of 1
+
+struct Token {
+    std::string text;
+    size_t begin;  // offset in the line
+};
+
+// Splits at whitespace; a token starting with '#' starts a comment.
+std::vector<Token> Tokenize(const std::string& line) {
+    std::vector<Token> tokens;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        if (at >= line.size() || line[at] == '#') break;
+        const size_t begin = at;
+        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        tokens.push_back({line.substr(begin, at - begin), begin});
+    }
+    return tokens;
+}
+
+// The text from token `first` to the end of the line (comment excluded), trimmed.
+std::string Rest(const std::string& line, const std::vector<Token>& tokens, size_t first) {
+    const Token& last = tokens.back();
+    return line.substr(tokens[first].begin, last.begin + last.text.size() - tokens[first].begin);
+}
+
+bool Number(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* stop = nullptr;
+    value = std::strtod(text.c_str(), &stop);
+    return stop == text.c_str() + text.size() && std::isfinite(value);
+}
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string* error) {
+    commands_.clear();
+    drags_.clear();
+    next_ = 0;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& what) {
+        if (error) *error = fileName + ":" + std::to_string(number) + ": " + what;
+        commands_.clear();
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::vector<Token> tokens = Tokenize(line);
+        if (tokens.empty()) continue;
+
+        ScriptCommand command;
+        command.line = number;
+        command.timeText = tokens[0].text;
+        if (!Number(tokens[0].text, command.time) || command.time < 0.0)
+            return fail("expected a time in seconds (>= 0) at the start of the line, got " + Quote(tokens[0].text));
+        if (tokens.size() < 2)
+            return fail("expected a command after the time (tap, down, move, up, drag, key, press, set)");
+        const std::string& verb = tokens[1].text;
+        const size_t arguments = tokens.size() - 2;
+
+        // Reads `count` numbers from token 2 on into `out`.
+        auto numbers = [&](size_t count, const char* usage, double* out) -> bool {
+            if (arguments != count) return fail("expected \"" + std::string(usage) + "\"");
+            for (size_t i = 0; i < count; ++i)
+                if (!Number(tokens[2 + i].text, out[i]))
+                    return fail("expected a number in \"" + std::string(usage) + "\", got " + Quote(tokens[2 + i].text));
+            return true;
+        };
+
+        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+            double xy[2];
+            if (!numbers(2, (verb + " X Y").c_str(), xy)) return false;
+            command.action = verb == "tap"    ? ScriptAction::Tap
+                             : verb == "down" ? ScriptAction::Down
+                             : verb == "move" ? ScriptAction::Move
+                                              : ScriptAction::Up;
+            command.point = glm::vec2(float(xy[0]), float(xy[1]));
+        } else if (verb == "drag") {
+            double v[5];
+            if (!numbers(5, "drag X1 Y1 X2 Y2 DURATION", v)) return false;
+            if (v[4] < 0.0) return fail("expected a drag DURATION >= 0, got " + Quote(tokens[6].text));
+            command.action = ScriptAction::Drag;
+            command.point = glm::vec2(float(v[0]), float(v[1]));
+            command.end = glm::vec2(float(v[2]), float(v[3]));
+            command.duration = v[4];
+        } else if (verb == "key") {
+            if (arguments != 1) return fail("expected \"key NAME\"");
+            command.action = ScriptAction::Key;
+            command.name = tokens[2].text;
+            std::transform(command.name.begin(), command.name.end(), command.name.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+        } else if (verb == "press") {
+            if (arguments < 1) return fail("expected \"press OBJECTNAME\"");
+            command.action = ScriptAction::Press;
+            command.name = Rest(line, tokens, 2);
+        } else if (verb == "set") {
+            if (arguments < 2) return fail("expected \"set STATE.FIELD VALUE\"");
+            const std::string& target = tokens[2].text;
+            const size_t dot = target.find('.');
+            if (dot == std::string::npos || dot == 0 || dot + 1 == target.size())
+                return fail("expected STATE.FIELD after set, got " + Quote(target));
+            command.action = ScriptAction::Set;
+            command.name = target.substr(0, dot);
+            command.field = target.substr(dot + 1);
+            command.value = Rest(line, tokens, 3);
+        } else {
+            return fail("expected a command (tap, down, move, up, drag, key, press, set), got " + Quote(verb));
+        }
+        commands_.push_back(std::move(command));
+    }
+    std::stable_sort(commands_.begin(), commands_.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
+    return true;
+}
+
+bool InputScript::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = path + ": cannot read the script file";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, error);
+}
+
+double InputScript::endTime() const {
+    double end = 0.0;
+    for (const ScriptCommand& command : commands_) end = std::max(end, command.time + command.duration);
+    return end;
+}
+
+glm::vec2 InputScript::ToWindow(glm::vec2 reference) {
+    const glm::vec2 screen = glm::vec2(Input::screenSize());
+    return reference * screen / glm::vec2(kReferenceWidth, kReferenceHeight);
+}
+
+void InputScript::Advance(double now, World& world) {
+    // Drags pressed on an earlier frame move (or end) before new commands are fed, so a drag's
+    // first move comes a frame after its press.
+    for (size_t i = 0; i < drags_.size();) {
+        const ScriptCommand& command = commands_[drags_[i]];
+        const double elapsed = now - command.time;
+        if (elapsed >= command.duration - kDueTolerance) {
+            Input::QueuePointerMove(ToWindow(command.end));
+            Input::QueuePointerUp(ToWindow(command.end));
+            drags_.erase(drags_.begin() + long(i));
+            continue;
+        }
+        const float t = float(elapsed / command.duration);
+        Input::QueuePointerMove(ToWindow(glm::mix(command.point, command.end, t)));
+        ++i;
+    }
+    while (next_ < commands_.size() && commands_[next_].time <= now + kDueTolerance) {
+        if (commands_[next_].action == ScriptAction::Drag) drags_.push_back(next_);
+        Execute(commands_[next_++], world);
+    }
+}
+
+void InputScript::Execute(const ScriptCommand& command, World& world) {
+    const glm::vec2 point = ToWindow(command.point);
+    switch (command.action) {
+        case ScriptAction::Tap:
+            Input::QueuePointerDown(point);
+            Input::QueuePointerUp(point);
+            break;
+        case ScriptAction::Down: Input::QueuePointerDown(point); break;
+        case ScriptAction::Move: Input::QueuePointerMove(point); break;
+        case ScriptAction::Up: Input::QueuePointerUp(point); break;
+        case ScriptAction::Drag:
+            Input::QueuePointerDown(point);
+            break;
+        case ScriptAction::Key:
+            Input::QueueKeyDown(command.name);
+            Input::QueueKeyUp(command.name);
+            break;
+        case ScriptAction::Press: Press(command, world); break;
+        case ScriptAction::Set: {
+            std::string error;
+            if (!SharedState::Set(command.name, command.field, command.value, &error))
+                Log::Warning("script: ", command.timeText, " set ", command.name, ".", command.field, " ",
+                             command.value, ": ", error);
+            break;
+        }
+    }
+}
+
+void InputScript::Press(const ScriptCommand& command, World& world) const {
+    Button* hidden = nullptr;
+    for (GameObject* object : world.Objects()) {
+        if (object->name() != command.name) continue;
+        Button* button = object->GetComponent<Button>();
+        if (!button) continue;
+        if (!button->isActiveAndEnabled()) {
+            hidden = hidden ? hidden : button;
+            continue;
+        }
+        if (!button->Click())
+            Log::Warning("script: ", command.timeText, " press ", command.name, ": not interactable");
+        return;
+    }
+    Log::Warning("script: ", command.timeText, " press ", command.name, hidden ? ": hidden" : ": no such button");
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Runs the real executable, as a player or a CI job would.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class Binary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("app-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs mergeguard in `dir` with no display, and HOME pointing into `dir`, so nothing
+    // outside it is touched even without --data-dir.
+    Result Run(const std::string& arguments) const {
+        const std::string command = "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u SDL_VIDEODRIVER HOME='" +
+                                    dir.string() + "' '" MERGEGUARD_BINARY "' " + arguments + " >out.txt 2>err.txt";
+        const int raw = std::system(command.c_str());
+        Result result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = Read(dir / "out.txt");
+        result.err = Read(dir / "err.txt");
+        return result;
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(Binary, HelpPrintsTheUsageAndExitsZero) {
+    const Result r = Run("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: mergeguard", 0), 0u) << r.out;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+TEST_F(Binary, ABadFlagExitsTwoNamingIt) {
+    Result r = Run("--headless --frams 60");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "mergeguard: unknown option \"--frams\"");
+    EXPECT_NE(r.err.find("usage: mergeguard"), std::string::npos);
+
+    r = Run("--headless --frames 1 --scene NoSuchScene");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("mergeguard: --scene \"NoSuchScene\": no such scene", 0), 0u) << r.err;
+}
+
+TEST_F(Binary, HeadlessWritesAScreenshotWithoutADisplay) {
+    const Result r = Run("--headless --frames 60 --screenshot 1:shot.png");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string png = Read(dir / "shot.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    // Width and height from the header chunk: the default 540 x 960.
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 540u);
+    EXPECT_EQ(be32(20), 960u);
+    EXPECT_TRUE(fs::exists(dir / ".local" / "share" / "mergeguard" / "settings.db"))
+        << "the default data folder is under HOME";
+}
+
+TEST_F(Binary, DumpStateIsTheSameForTheSameRun) {
+    std::ofstream(dir / "run.txt") << "0.1 tap 540 960\n0.3 drag 100 200 900 1500 0.4\n0.5 key space\n";
+    const std::string run = "--headless --frames 90 --seed 3 --script run.txt --dump-state ";
+    const Result first = Run(run + "a.json --data-dir a");
+    const Result second = Run(run + "b.json --data-dir b");
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    const std::string dump = Read(dir / "a.json");
+    EXPECT_EQ(dump, Read(dir / "b.json"));
+    const auto json = nlohmann::json::parse(dump);
+    EXPECT_TRUE(json.at("state").is_object());
+    EXPECT_TRUE(json.at("settings").is_object());
+}
+
+TEST_F(Binary, AScriptErrorExitsTwoBeforeRunning) {
+    std::ofstream(dir / "bad.txt") << "# taps\n0.5 tap 10\n";
+    const Result r = Run("--headless --frames 10 --script bad.txt --data-dir data");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "mergeguard: bad.txt:2: expected \"tap X Y\"\n");
+    EXPECT_FALSE(fs::exists(dir / "data"));
+}
+
+TEST_F(Binary, AWindowWithoutADisplayFailsInOneLineAndExitsOne) {
+    const Result r = Run("--frames 1 --data-dir data");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("mergeguard: cannot open a window: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos);
+}

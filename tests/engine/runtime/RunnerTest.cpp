@@ -1,0 +1,273 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Routine.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Runner.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+// ---- a small scene that leans on everything a run must keep repeatable ----
+struct DiceState {
+    int frames = 0;
+    int rolls = 0;
+    int sum = 0;
+    float drift = 0.0f;
+    double clock = 0.0;
+    bool keyed = false;
+    int taps = 0;
+    float tapX = 0.0f, tapY = 0.0f;
+    std::string label = "idle";
+};
+DiceState g_dice;
+int g_diceBuilt = 0;
+
+class Dice : public Component {
+public:
+    void Start() override { StartRoutine(Roll()); }
+    void Update() override {
+        ++g_dice.frames;
+        g_dice.drift += world().random().Range(-1.0f, 1.0f) * world().deltaTime();
+        g_dice.clock = world().time().time;
+        if (Input::GetPointerDown()) {
+            ++g_dice.taps;
+            g_dice.tapX = Input::pointerPosition().x;
+            g_dice.tapY = Input::pointerPosition().y;
+        }
+        if (Input::GetKeyDown("space")) g_dice.keyed = true;
+    }
+    Routine Roll() {
+        for (;;) {
+            co_await WaitForSeconds(0.1);
+            ++g_dice.rolls;
+            g_dice.sum += world().random().RangeInclusive(1, 6);
+            Settings::SetInt("rolls", g_dice.rolls);
+            Settings::SetFloat("drift", g_dice.drift);
+        }
+    }
+};
+
+int g_clicks = 0;
+
+const Registration registerTestScenes([] {
+    SharedState::Register("dice", {{"frames", &g_dice.frames},
+                                   {"rolls", &g_dice.rolls},
+                                   {"sum", &g_dice.sum},
+                                   {"drift", &g_dice.drift},
+                                   {"clock", &g_dice.clock},
+                                   {"keyed", &g_dice.keyed},
+                                   {"taps", &g_dice.taps},
+                                   {"tapX", &g_dice.tapX},
+                                   {"tapY", &g_dice.tapY},
+                                   {"label", &g_dice.label}});
+    SharedState::Register("buttons", {{"clicks", &g_clicks}});
+    Scenes::Register("test/dice", [](World& world) {
+        ++g_diceBuilt;
+        g_dice = DiceState{};
+        world.CreateObject("Dice")->AddComponent<Dice>();
+    });
+    Scenes::Register("test/buttons", [](World& world) {
+        g_clicks = 0;
+        auto click = [] { ++g_clicks; };
+        world.CreateObject("Go")->AddComponent<Button>()->onClick.Add(click);
+        GameObject* hidden = world.CreateObject("Hidden");
+        hidden->AddComponent<Button>()->onClick.Add(click);
+        hidden->SetActive(false);
+        world.CreateObject("Locked")->AddComponent<Button>()->interactable = false;
+        world.CreateObject("Plain");  // a name without a button
+    });
+});
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("runner-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Log::SetSink([this](LogLevel level, const std::string& text) {
+            if (level >= LogLevel::Warning) warnings.push_back(text);
+        });
+    }
+    void TearDown() override {
+        Log::SetSink(nullptr);
+        fs::remove_all(dir);
+    }
+    Options Headless(const std::string& scene, const std::string& run = "run") const {
+        Options o;
+        o.headless = true;
+        o.scene = scene;
+        o.dataDir = (dir / (run + "-data")).string();
+        o.dumpState = (dir / (run + ".json")).string();
+        return o;
+    }
+    std::string Script(const std::string& text, const std::string& name = "script.txt") const {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path dir;
+    std::vector<std::string> warnings;
+};
+
+}  // namespace
+
+TEST_F(RunnerTest, SameSeedFrameTimeAndScriptGiveTheSameDumpByteForByte) {
+    const std::string script = Script("0.2 tap 540 960\n0.4 drag 100 100 900 1800 0.3\n0.5 key space\n");
+    Options first = Headless("test/dice", "first");
+    first.frames = 90;
+    first.seed = 7;
+    first.script = script;
+    Options second = first;
+    second.dataDir = (dir / "second-data").string();
+    second.dumpState = (dir / "second.json").string();
+    Options reseeded = first;
+    reseeded.seed = 8;
+    reseeded.dataDir = (dir / "third-data").string();
+    reseeded.dumpState = (dir / "third.json").string();
+
+    ASSERT_EQ(Runner::Run(first), 0);
+    ASSERT_EQ(Runner::Run(second), 0);
+    ASSERT_EQ(Runner::Run(reseeded), 0);
+    const std::string dump = Read(first.dumpState);
+    EXPECT_EQ(dump, Read(second.dumpState));
+    EXPECT_NE(dump, Read(reseeded.dumpState)) << "the seed reaches the simulation";
+
+    const json state = json::parse(dump)["state"]["dice"];
+    EXPECT_EQ(state["frames"], 90);
+    EXPECT_EQ(state["rolls"], 14) << "a roll every 0.1 s from the first frame on";
+    EXPECT_EQ(state["taps"], 2);
+    EXPECT_EQ(state["tapX"], 50.0) << "the drag pressed at reference (100, 100), window 540 x 960";
+    EXPECT_EQ(state["tapY"], 50.0);
+    EXPECT_EQ(state["keyed"], true);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(RunnerTest, DumpHoldsEverySharedStateAndSettingSortedAndTyped) {
+    Options o = Headless("test/dice");
+    o.frames = 12;
+    const std::string script = Script("0.05 set dice.label two words\n");
+    o.script = script;
+    ASSERT_EQ(Runner::Run(o), 0);
+
+    const std::string text = Read(o.dumpState);
+    const json dump = json::parse(text);
+    EXPECT_EQ(text, dump.dump(2) + "\n") << "indented, sorted keys, final newline";
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump.size(), 2u);
+    const json& state = dump.at("state");
+    EXPECT_TRUE(state.contains("buttons")) << "every registered state, loaded or not";
+    const json& dice = state.at("dice");
+    EXPECT_TRUE(dice["frames"].is_number_integer());
+    EXPECT_TRUE(dice["drift"].is_number_float());
+    EXPECT_TRUE(dice["keyed"].is_boolean());
+    EXPECT_EQ(dice["label"], "two words");
+    EXPECT_NEAR(dice["clock"].get<double>(), 0.2, 1e-6);
+    const json& settings = dump.at("settings");
+    EXPECT_EQ(settings["rolls"], 1);
+    EXPECT_TRUE(settings["rolls"].is_number_integer());
+    EXPECT_TRUE(settings["drift"].is_number_float()) << "ints and floats stay apart";
+    EXPECT_TRUE(fs::exists(fs::path(o.dataDir) / "settings.db"));
+}
+
+TEST_F(RunnerTest, SettingsPersistBetweenRunsInTheDataFolder) {
+    Options o = Headless("test/dice");
+    o.frames = 30;  // rolls on frames 7, 13, 19 and 25
+    ASSERT_EQ(Runner::Run(o), 0);
+    Options again = o;
+    again.frames = 0;
+    ASSERT_EQ(Runner::Run(again), 0);
+    EXPECT_EQ(json::parse(Read(again.dumpState))["settings"]["rolls"], 4);
+}
+
+TEST_F(RunnerTest, PressesOfMissingHiddenOrLockedButtonsAreReportedAndTheRunGoesOn) {
+    Options o = Headless("test/buttons");
+    o.script = Script(
+        "0.1 press Nope\n"
+        "0.2 press Hidden\n"
+        "0.25 press Locked\n"
+        "0.25 press Plain\n"
+        "0.3 press Go\n"
+        "0.3 press Go\n"
+        "0.4 set buttons.clicks 10\n"
+        "0.4 set buttons.missing 1\n"
+        "0.5 press Go\n");
+    ASSERT_EQ(Runner::Run(o), 0);
+    EXPECT_EQ(json::parse(Read(o.dumpState))["state"]["buttons"]["clicks"], 11);
+    const std::vector<std::string> expected{
+        "script: 0.1 press Nope: no such button",   "script: 0.2 press Hidden: hidden",
+        "script: 0.25 press Locked: not interactable", "script: 0.25 press Plain: no such button",
+        "script: 0.4 set buttons.missing 1: \"buttons\" has no field \"missing\""};
+    EXPECT_EQ(warnings, expected);
+}
+
+TEST_F(RunnerTest, WithoutALimitAHeadlessRunStopsAfterItsLastScriptLine) {
+    Options o = Headless("test/dice");
+    o.script = Script("0 key a\n0.5 key b\n");
+    ASSERT_EQ(Runner::Run(o), 0);
+    EXPECT_EQ(json::parse(Read(o.dumpState))["state"]["dice"]["frames"], 31)
+        << "the line at 0.5 s is fed to frame 31, which starts at 30/60 s";
+
+    Options bare = Headless("test/dice", "bare");
+    ASSERT_EQ(Runner::Run(bare), 0);
+    EXPECT_EQ(json::parse(Read(bare.dumpState))["state"]["dice"]["frames"], 1);
+}
+
+TEST_F(RunnerTest, SecondsCountFrameTimesWithoutLosingOneToRounding) {
+    Options o = Headless("test/dice");
+    o.dt = 0.02f;  // 50 x 0.02f falls just short of 1
+    o.seconds = 1.0;
+    ASSERT_EQ(Runner::Run(o), 0);
+    EXPECT_EQ(json::parse(Read(o.dumpState))["state"]["dice"]["frames"], 50);
+}
+
+TEST_F(RunnerTest, ABadScriptOrSceneStopsTheRunBeforeAnythingRuns) {
+    g_diceBuilt = 0;
+    Options o = Headless("test/dice");
+    o.frames = 10;
+    o.script = Script("0 tap 1 2\n1 jump\n");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Runner::Run(o), 2);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "mergeguard: " + o.script + ":2: expected a command (tap, down, move, up, drag, key, press, set), got \"jump\"\n");
+
+    Options unknown = Headless("no/such/scene");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Runner::Run(unknown), 2);
+    err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("mergeguard: --scene \"no/such/scene\": no such scene (known: ", 0), 0u) << err;
+    EXPECT_NE(err.find("test/dice"), std::string::npos);
+
+    EXPECT_EQ(g_diceBuilt, 0);
+    EXPECT_FALSE(fs::exists(o.dataDir)) << "settings were not even opened";
+    EXPECT_FALSE(fs::exists(o.dumpState));
+}
+
+TEST_F(RunnerTest, AnEmptySceneRunsWhenNoneIsNamedOrRegisteredAsDefault) {
+    ASSERT_TRUE(Scenes::Default().empty());
+    Options o = Headless("");
+    o.frames = 3;
+    EXPECT_EQ(Runner::Run(o), 0);
+    EXPECT_TRUE(fs::exists(o.dumpState));
+}
