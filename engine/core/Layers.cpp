@@ -1,0 +1,81 @@
+#include "engine/core/Layers.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr int kLayerCount = 32;
+
+// Built-in layers, in index order. New names take the lowest free index after these.
+constexpr const char* kBuiltIn[] = {"Default", "Ignore Raycast", "UI", "Draggable", "Item", "Soldier"};
+
+struct LayerTable {
+    std::array<std::string, kLayerCount> names;
+    std::array<uint32_t, kLayerCount> collides;  // bit b of row a: layers a and b collide
+
+    LayerTable() { Restore(); }
+
+    void Restore() {
+        for (auto& name : names) name.clear();
+        int index = 0;
+        for (const char* name : kBuiltIn) names[size_t(index++)] = name;
+        collides.fill(0xFFFFFFFFu);
+    }
+};
+
+LayerTable& Table() {
+    static LayerTable table;
+    return table;
+}
+
+bool Valid(int layer) { return layer >= 0 && layer < kLayerCount; }
+
+}  // namespace
+
+int Layers::NameToLayer(const std::string& name) {
+    if (name.empty()) return -1;
+    LayerTable& table = Table();
+    for (int i = 0; i < kLayerCount; ++i)
+        if (table.names[size_t(i)] == name) return i;
+    for (int i = 0; i < kLayerCount; ++i)
+        if (table.names[size_t(i)].empty()) {
+            table.names[size_t(i)] = name;
+            return i;
+        }
+    return -1;
+}
+
+std::string Layers::LayerToName(int layer) { return Valid(layer) ? Table().names[size_t(layer)] : std::string(); }
+
+uint32_t Layers::Mask(std::initializer_list<const char*> names) {
+    uint32_t mask = 0;
+    for (const char* name : names) {
+        if (!name) continue;
+        const int layer = NameToLayer(name);
+        if (layer >= 0) mask |= 1u << layer;
+    }
+    return mask;
+}
+
+bool Layers::Collide(int a, int b) {
+    if (!Valid(a) || !Valid(b)) return false;
+    return (Table().collides[size_t(a)] >> b) & 1u;
+}
+
+void Layers::SetCollide(int a, int b, bool collide) {
+    if (!Valid(a) || !Valid(b)) return;
+    LayerTable& table = Table();
+    if (collide) {
+        table.collides[size_t(a)] |= 1u << b;
+        table.collides[size_t(b)] |= 1u << a;
+    } else {
+        table.collides[size_t(a)] &= ~(1u << b);
+        table.collides[size_t(b)] &= ~(1u << a);
+    }
+}
+
+void Layers::Reset() { Table().Restore(); }
+
+}  // namespace engine
