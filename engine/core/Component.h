@@ -1,7 +1,8 @@
 #pragma once
 // Base of every component. The engine calls the virtual hooks below; game code overrides the
 // ones it needs. Hooks of a component run only while it is enabled and its object is active in
-// the hierarchy (creation and destroyed excepted).
+// the hierarchy, with three exceptions: creation, destroyed, and contact exits (a collider that
+// is hidden still hears that its contacts ended).
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,84 @@
+#pragma once
+// Which pairs of 2D colliders touch, kept for the contact hooks. Box2D's touching contacts and the
+// engine's own overlap pass (for pairs Box2D never tests) feed it; every change marks the pair, and
+// the contact phase turns the marked pairs into enter and exit hooks. Pairs are keyed by the
+// colliders' creation order, so that everything taken from here can be sorted the same way on
+// every run. Only Physics2D uses this.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Collider2D;
+
+/// Two colliders by creation order, lower first.
+struct PairKey {
+    uint64_t first = 0;
+    uint64_t second = 0;
+    bool operator==(const PairKey& other) const = default;
+    auto operator<=>(const PairKey& other) const = default;
+};
+
+enum class ContactKind : uint8_t { None, Trigger, Collision };
+
+struct ContactPair {
+    PairKey key;
+    Collider2D* a = nullptr;              // made before b
+    Collider2D* b = nullptr;
+    int touching = 0;                     // Box2D contacts between the two that touch
+    bool overlapping = false;             // the engine's overlap pass finds them overlapping
+    bool dirty = false;                   // queued for the contact phase
+    ContactKind open = ContactKind::None; // kind of the hook pair entered and not yet exited
+    // The first contact when Box2D saw them begin to touch.
+    glm::vec2 normal{0.0f};               // unit, from a toward b
+    glm::vec2 point{0.0f};
+    glm::vec2 relativeVelocity{0.0f};     // b's velocity minus a's at the point, m/s
+    int pointCount = 0;
+
+    bool active() const { return touching > 0 || overlapping; }
+};
+
+class ContactTracker {
+public:
+    ContactTracker() = default;
+    ContactTracker(const ContactTracker&) = delete;
+    ContactTracker& operator=(const ContactTracker&) = delete;
+
+    static PairKey KeyOf(const Collider2D& a, const Collider2D& b);
+
+    ContactPair* Find(const PairKey& key);
+    ContactPair* Find(const Collider2D& a, const Collider2D& b);
+    /// The pair's record, made when missing.
+    ContactPair& Acquire(Collider2D& a, Collider2D& b);
+    /// Queues the pair for the next contact phase.
+    void MarkDirty(ContactPair& pair);
+    /// Drops the record (its key may still sit in the dirty queue; Find skips it then).
+    void Erase(ContactPair& pair);
+
+    /// The queued keys, sorted and without repeats; the queue is emptied.
+    std::vector<PairKey> TakeDirty();
+    /// Trigger pairs currently entered, in key order.
+    const std::vector<ContactPair*>& openTriggers() const { return openTriggers_; }
+    void SetOpen(ContactPair& pair, ContactKind kind);
+    /// Counts erased records: pointers taken while it stays the same are still good.
+    uint64_t erasures() const { return erasures_; }
+
+    void Clear();
+
+private:
+    struct KeyHash {
+        size_t operator()(const PairKey& key) const {
+            return size_t(key.first * 0x9E3779B97F4A7C15ull ^ (key.second + 0x632BE59BD9B4E019ull));
+        }
+    };
+    std::unordered_map<PairKey, ContactPair, KeyHash> pairs_;  // walked only to clear it
+    std::vector<PairKey> dirty_;
+    std::vector<ContactPair*> openTriggers_;  // sorted by key
+    uint64_t erasures_ = 0;
+};
+
+}  // namespace engine
