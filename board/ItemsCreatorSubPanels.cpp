@@ -1,0 +1,28 @@
+#include "board/ItemsCreatorSubPanels.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "flow/Globals.h"
+#include "flow/UIManager.h"
+
+void ItemsCreatorSubPanels::OpenItemSelectPanel() {
+    Globals::attackActive = false;
+    Globals::gameActive2 = false;
+    engine::Log::Info("Open Store");
+    StartRoutine(ReopenShop());
+}
+
+void ItemsCreatorSubPanels::CurrentItemReset() {}
+
+engine::Routine ItemsCreatorSubPanels::ReopenShop() {
+    co_await engine::WaitForSeconds(reopenDelay);
+    // A level lost meanwhile keeps its end panel alone.
+    if (Globals::winFailActive) co_return;
+    if (UIManager* ui = UIManager::Instance)
+        if (engine::GameObject* panel = ui->itemSelectPanelGO.Get()) panel->SetActive(true);
+}
+
+void ItemsCreatorSubPanels::OnCreate() { Instance = this; }
+void ItemsCreatorSubPanels::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}

@@ -1,0 +1,128 @@
+#include "flow/PointText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Pool.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace {
+constexpr float kHalfPi = 1.5707964f;
+constexpr float kLifeTime = 1.0f;        // seconds after the last initialisation
+constexpr float kFadeSpeedFactor = 4.0f; // the fade runs four times the rise's speed
+constexpr float kSelfDestroyDelay = 4.0f;
+const glm::vec4 kEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kHealColor{0.0f, 1.0f, 0.0f, 1.0f};
+
+void SetActiveIfAny(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(active);
+}
+}  // namespace
+
+void PointText::PointInit(bool criticalActive, bool isEnemy) {
+    _counter = 0.0f;
+    simulationSpeed = world().random().Range(randomSpeed.x, randomSpeed.y);
+    if (isEnemy) {
+        if (engine::Text* text = pointText.Get()) {
+            text->color = kEnemyColor;
+            text->text = std::to_string(pointValue);
+        }
+        ShowNormalCanvas();
+    } else if (criticalActive) {
+        if (engine::Text* text = pointCriticalText.Get()) {
+            text->color = _criticalColor;
+            text->text = std::to_string(pointValue) + "!";
+        }
+        SetActiveIfAny(criticalCanvas, true);
+        SetActiveIfAny(pointCanvas, false);
+    } else {
+        if (engine::Text* text = pointText.Get()) {
+            text->color = _color;
+            text->text = std::to_string(pointValue);
+        }
+        ShowNormalCanvas();
+    }
+    Begin();
+}
+
+void PointText::PointInitString() {
+    _counter = 0.0f;
+    simulationSpeed = world().random().Range(randomSpeed.x, randomSpeed.y);
+    if (engine::Text* text = pointText.Get()) {
+        text->color = _color;
+        text->text = pointString;
+    }
+    // The same pooled text serves critical numbers: a label must not land on the hidden canvas.
+    ShowNormalCanvas();
+    Begin();
+}
+
+void PointText::PointInitHealth() {
+    _counter = 0.0f;
+    // A speed of its own: a fresh object's speed is 0, which would never rise or fade.
+    simulationSpeed = world().random().Range(randomSpeed.x, randomSpeed.y);
+    if (engine::Text* text = pointText.Get()) {
+        text->color = kHealColor;
+        text->text = "+" + std::to_string(pointValue);
+    }
+    ShowNormalCanvas();
+    Begin();
+}
+
+void PointText::SelfDestroy() { world().Destroy(&gameObject(), kSelfDestroyDelay); }
+
+void PointText::Despawn() { world().GetSystem<engine::Pool>().Despawn(&gameObject()); }
+
+void PointText::Update() {
+    _counter += world().deltaTime();
+    if (_counter > kLifeTime) {
+        _counter = 0.0f;
+        StopAllRoutines();
+        SetImageAlpha(1.0f);  // a fade cut short must not leave the images clear for the next use
+        Despawn();
+    }
+}
+
+void PointText::Begin() {
+    StopAllRoutines();  // a re-initialised text starts one rise, not a second one beside the first
+    StartRoutine(RiseAndFade());
+}
+
+void PointText::ShowNormalCanvas() {
+    SetActiveIfAny(criticalCanvas, false);
+    SetActiveIfAny(pointCanvas, true);
+}
+
+engine::Routine PointText::RiseAndFade() {
+    // Rise: fast at first, slowing to a stop as the counter nears a quarter turn. A step never
+    // goes past the point one unit above the text.
+    float counter = 0.0f;
+    while (true) {
+        const float dt = world().deltaTime();
+        counter += simulationSpeed * dt;
+        const float step = std::min(UpwardSpeed * std::cos(counter) * dt, 1.0f);
+        transform().SetPosition(transform().position() + glm::vec3(0.0f, step, 0.0f));
+        if (counter >= kHalfPi) break;
+        co_await engine::NextFrame{};
+    }
+    // Fade: alpha = |alpha - c / (pi/2)|, colour kept.
+    counter = 0.0f;
+    while (true) {
+        counter += kFadeSpeedFactor * simulationSpeed * world().deltaTime();
+        const float value = std::fabs(float(alpha) - counter / kHalfPi);
+        if (engine::Text* text = pointText.Get()) text->color.a = value;
+        SetImageAlpha(value);
+        if (counter >= kHalfPi) {
+            SetImageAlpha(1.0f);
+            Despawn();
+            co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void PointText::SetImageAlpha(float value) {
+    for (const auto& image : imageList)
+        if (engine::Image* target = image.Get()) target->color.a = value;
+}

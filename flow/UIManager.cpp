@@ -1,0 +1,193 @@
+#include "flow/UIManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/ItemsCreatorSubPanels.h"
+#include "board/Conveyor.h"
+#include "board/SlotsManagement.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "flow/CoefficientTransformation.h"
+#include "flow/GameManager.h"
+#include "flow/Globals.h"
+#include "flow/MoneyManager.h"
+#include "handboard/SlotBuyManager.h"
+#include "units/EnemySpawners.h"
+#include "units/PlayerController.h"
+#include "units/PlayerManager.h"
+#include "units/PlayersSettings.h"
+#include "upgrades/UpgradeManager.h"
+
+namespace {
+
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(engine::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+}  // namespace
+
+void UIManager::OnCreate() {
+    Instance = this;
+    if (moneyImg_TR) firstSizeMoney = moneyImg_TR->localScale();
+    if (starImg_TR) firstSizeStar = starImg_TR->localScale();
+    Globals::starAmount = engine::Settings::GetInt("starAmount", 0);
+}
+
+void UIManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIManager::Start() {
+    if (moneyImg_TR) firstSizeMoney = moneyImg_TR->localScale();
+    SetText(moneyText, CoefficientTransformation::Converter(Globals::moneyAmount));
+    SetText(starText, CoefficientTransformation::Converter(Globals::starAmount));
+    CheckResolution();
+}
+
+void UIManager::Update() {
+    if (engine::Input::GetKeyDown("m")) MoneyUpdate(1000);
+    if (engine::Input::GetKeyDown("n")) StarUpdate(1000);
+}
+
+void UIManager::CheckResolution() {
+    engine::RectTransform* panel = statsPanel;
+    if (!panel) return;
+    const glm::ivec2 screen = engine::Input::screenSize();
+    if (screen.y <= 0) return;
+    const float aspect = float(screen.x) / float(screen.y);
+    glm::vec2 offset = panel->offsetMin();
+    offset.y = (aspect / kReferenceAspect - 1.0f) * -80.0f;
+    panel->SetOffsetMin(offset);
+}
+
+void UIManager::MoneyUpdate(int miktar) {
+    const int old = Globals::moneyAmount;
+    Globals::moneyAmount = old + miktar;
+    StartRoutine(CountUp(Counter::Money, old));
+    if (SlotBuyManager* buy = SlotBuyManager::Instance) buy->CheckEnoughMoney();
+    if (UpgradeManager* upgrades = UpgradeManager::Instance) upgrades->IsEnoughMoneyCheck();
+    if (SlotsManagement* board = SlotsManagement::Instance) board->CheckEnoughAllItems();
+}
+
+void UIManager::StarUpdate(int miktar) {
+    const int old = Globals::starAmount;
+    Globals::starAmount = old + miktar;
+    StartRoutine(CountUp(Counter::Star, old));
+    engine::Settings::SetInt("starAmount", Globals::starAmount);
+}
+
+void UIManager::SoulUpdate(int amount) {
+    const int old = Globals::soulCount;
+    Globals::soulCount = old + amount;
+    StartRoutine(CountUp(Counter::Soul, old));
+}
+
+engine::Routine UIManager::CountUp(Counter counter, int old) {
+    const float speed = counter == Counter::Money  ? kMoneyCountSpeed
+                        : counter == Counter::Star ? kStarCountSpeed
+                                                   : kSoulCountSpeed;
+    auto wallet = [counter] {
+        return counter == Counter::Money ? Globals::moneyAmount
+               : counter == Counter::Star ? Globals::starAmount
+                                          : Globals::soulCount;
+    };
+    engine::Text* label = counter == Counter::Money  ? moneyText.Get()
+                          : counter == Counter::Star ? starText.Get()
+                                                     : soulText.Get();
+    const engine::Handle<engine::Text> labelHandle = label;
+    float c = 0.0f;
+    int frame = 0;
+    while (c < 1.0f) {
+        c += speed * world().deltaTime();
+        const int shown = int(float(old) + std::clamp(c, 0.0f, 1.0f) * float(wallet() - old));
+        SetText(labelHandle, CoefficientTransformation::Converter(shown));
+        if (frame % kBounceEveryFrames == 0 && old > 0) {
+            if (counter == Counter::Money) MoneyScale(0.8f, 1.0f, 0.8f, engine::Ease::OutElastic);
+            if (counter == Counter::Star) StarScale(0.8f, 1.0f, 0.6f, engine::Ease::OutElastic);
+        }
+        ++frame;
+        co_await engine::NextFrame{};
+    }
+    SetText(labelHandle, CoefficientTransformation::Converter(wallet()));
+}
+
+engine::TweenHandle UIManager::Bounce(engine::Transform* icon, glm::vec3 baseScale, float value, float lastValue,
+                                      float duration, engine::Ease ease) {
+    if (!icon) return {};
+    // Bound to the icon: the tween dies with it and never writes to a freed transform.
+    const engine::Handle<engine::Transform> target = icon;
+    return engine::TweenFloat(&icon->gameObject(), value, lastValue, duration, ease, [target, baseScale](float v) {
+        if (engine::Transform* at = target.Get()) at->SetLocalScale(v * baseScale);
+    });
+}
+
+engine::TweenHandle UIManager::MoneyScale(float value, float lastValue, float duration, engine::Ease ease) {
+    return Bounce(moneyImg_TR, firstSizeMoney, value, lastValue, duration, ease);
+}
+
+engine::TweenHandle UIManager::StarScale(float value, float lastValue, float duration, engine::Ease ease) {
+    return Bounce(starImg_TR, firstSizeStar, value, lastValue, duration, ease);
+}
+
+void UIManager::OpenEndPanel(engine::GameObject* panel) {
+    const PlayerController* base = PlayerController::Instance;
+    const int perWave = base && base->_playerSettings ? base->_playerSettings->chapterCount_x_StarAmount : 0;
+    priceAmount = perWave * (Globals::chapterLevel + 1);
+    Show(panel, true);
+    SetText(earnedMoney_inLevelText, std::to_string(priceAmount));
+    SetText(earnedMoney_inLevelText_2, std::to_string(priceAmount));
+}
+
+void UIManager::WinPanelOpen() { OpenEndPanel(completePanelGO); }
+
+void UIManager::FailPanelOpen() { OpenEndPanel(failPanelGO); }
+
+void UIManager::NextLevelButton() {
+    // The button turns non-interactable on its first press, so the reward is paid once.
+    if (completeButton && !completeButton->interactable) return;
+    StartRoutine(RewardAndReload(completeButton, true));
+}
+
+void UIManager::RestartLevelButton() {
+    if (failButton && !failButton->interactable) return;
+    StartRoutine(RewardAndReload(failButton, false));
+}
+
+engine::Routine UIManager::RewardAndReload(engine::Handle<engine::Button> button, bool next) {
+    if (engine::Button* pressed = button.Get()) pressed->interactable = false;
+    if (MoneyManager* money = MoneyManager::Instance) money->StarCreateUIPosToWorld(priceAmount, 1, true);
+    co_await engine::WaitForSeconds(kReloadDelay);
+    if (GameManager* game = GameManager::Instance) {
+        if (next)
+            game->OnNextLevel();
+        else
+            game->OnLevelRestart();
+    }
+}
+
+void UIManager::BattleButtonClick() {
+    // One battle at a time, and only during a run that is not over.
+    if (Globals::gameActive2 || !Globals::gameActive || Globals::winFailActive) return;
+    Globals::gameActive2 = true;
+    Show(itemSelectPanelGO, false);
+    if (EnemySpawners* spawners = EnemySpawners::Instance) spawners->SpawnStart();
+    if (ItemsCreatorSubPanels* shop = ItemsCreatorSubPanels::Instance) shop->CurrentItemReset();
+    PlayerController* base = PlayerController::Instance;
+    if (base) base->BattleStart();
+    if (SlotsManagement* board = SlotsManagement::Instance) board->AllItemStarter();
+    if (PlayerManager* registry = PlayerManager::Instance) Show(registry->enemyCountPanelGO, true);
+    Show(waveStartTextGO, true);
+    if (PlayerController* later = PlayerController::Instance)
+        if (Conveyor* conveyor = later->_conveyor) conveyor->ConveyorAnim(true);
+}

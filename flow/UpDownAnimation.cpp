@@ -1,0 +1,3 @@
+#include "flow/UpDownAnimation.h"
+
+void UpDownAnimation::OnEnable() { StartRoutine(BobLoop()); }

@@ -1,0 +1,15 @@
+#pragma once
+// A weapon item of the hand board (declared with what the Start button calls).
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class ItemCreatorSubPanel;
+
+class Item : public engine::Component {
+public:
+    engine::Handle<ItemCreatorSubPanel> itemCreatorSubPanel;  ///< the creator the item reports to
+
+    /// Drops the item into the nearest free hand cell.
+    virtual void DropInSlot_Item() {}
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Small builders for the scenes' UI trees: rectangles placed by anchors, images, labels,
+// buttons and bars, in canvas units of the 1080 x 1920 reference layout.
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Slider;
+class Text;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace scenes::ui {
+
+/// Where a rectangle sits in its parent.
+struct Place {
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 position{0.0f};         ///< anchored position, canvas units
+    glm::vec2 size{100.0f, 100.0f};   ///< size delta (the size itself when the anchors meet)
+    glm::vec2 pivot{0.5f, 0.5f};
+};
+
+/// A place at one anchor point with a fixed size.
+Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f});
+/// A place filling the parent, inset by `margin` on every side.
+Place Fill(float margin = 0.0f);
+
+engine::RectTransform* RectOf(engine::GameObject* object);
+/// An empty UI object.
+engine::GameObject* Node(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place);
+/// A UI object drawing a shape.
+engine::Image* Panel(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place,
+                     const glm::vec4& color, engine::Image::Shape shape = engine::Image::RoundedRectangle,
+                     float cornerRadius = 24.0f);
+engine::Text* Label(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place,
+                    const std::string& text, float fontSize, const glm::vec4& color = glm::vec4(1.0f),
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = true);
+/// A rounded button with a centred caption (child "Label").
+engine::Button* Button(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place,
+                       const std::string& caption, const glm::vec4& color, float fontSize = 56.0f);
+/// A non-interactive bar: a background with a child "Fill" that grows from the left.
+engine::Slider* Bar(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place,
+                    const glm::vec4& background, const glm::vec4& fill);
+
+}  // namespace scenes::ui

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "flow/GameManager.h"
+#include "flow/LevelManager.h"
+#include "flow/Singleton.h"
+#include "flow/UIManager.h"
+#include "tests/flow/FlowTestWorld.h"
+
+using flowtest::FlowTestWorld;
+
+namespace {
+
+class ProbeManager : public Singleton<ProbeManager> {};
+class OtherProbe : public Singleton<OtherProbe> {};
+
+class ManagerInstances : public FlowTestWorld {};
+
+}  // namespace
+
+TEST_F(ManagerInstances, TheLastCreatedWinsAndDestroyingAnOlderOneKeepsIt) {
+    auto* first = world->CreateObject("A")->AddComponent<ProbeManager>();
+    EXPECT_EQ(ProbeManager::Instance, first);
+    auto* second = world->CreateObject("B")->AddComponent<ProbeManager>();
+    EXPECT_EQ(ProbeManager::Instance, second);
+    EXPECT_EQ(OtherProbe::Instance, nullptr);  // each closed type has its own instance
+
+    world->Destroy(&first->gameObject());
+    world->Frame(flowtest::kFrame);
+    EXPECT_EQ(ProbeManager::Instance, second);
+    world->Destroy(&second->gameObject());
+    world->Frame(flowtest::kFrame);
+    EXPECT_EQ(ProbeManager::Instance, nullptr);
+}
+
+TEST_F(ManagerInstances, TwoGameManagersInOneSceneTheLastCreatedIsReached) {
+    auto* first = world->CreateObject("GM1")->AddComponent<GameManager>();
+    auto* second = world->CreateObject("GM2")->AddComponent<GameManager>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(GameManager::Instance, second);
+}
+
+TEST_F(ManagerInstances, ASceneReloadNeverLeavesAFreedManagerBehind) {
+    LoadMainScene(3);
+    const engine::Handle<LevelManager> oldLevel = LevelManager::Instance;
+    const engine::Handle<UIManager> oldHud = UIManager::Instance;
+    ASSERT_TRUE(oldLevel);
+    ASSERT_TRUE(oldHud);
+    world->LoadScene("MainScene");
+    world->Frame(flowtest::kFrame);
+    // The old managers are gone; the statics name the new, live ones.
+    EXPECT_FALSE(oldLevel);
+    EXPECT_FALSE(oldHud);
+    ASSERT_NE(LevelManager::Instance, nullptr);
+    ASSERT_NE(UIManager::Instance, nullptr);
+    EXPECT_FALSE(LevelManager::Instance->IsDestroyed());
+    EXPECT_FALSE(UIManager::Instance->IsDestroyed());
+    EXPECT_TRUE(engine::Handle<LevelManager>(LevelManager::Instance));
+
+    // A world torn down leaves every manager static empty.
+    world.reset();
+    EXPECT_EQ(LevelManager::Instance, nullptr);
+    EXPECT_EQ(GameManager::Instance, nullptr);
+    EXPECT_EQ(UIManager::Instance, nullptr);
+}

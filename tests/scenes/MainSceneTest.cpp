@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/PublisherSdk.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/GameEventSystem.h"
+#include "flow/GameManager.h"
+#include "flow/Globals.h"
+#include "flow/LevelManager.h"
+#include "flow/SettingsManager.h"
+#include "flow/UIManager.h"
+#include "flow/VibratoManager.h"
+#include "flow/WaveProgressManager.h"
+#include "tests/support/GameTestWorld.h"
+
+namespace {
+
+using gametest::kFrame;
+
+class Scenes : public gametest::GameTestWorld {
+protected:
+    engine::GameObject* Active(const std::string& name) const {
+        engine::GameObject* object = world->Find(name);
+        return object && object->activeInHierarchy() ? object : nullptr;
+    }
+    bool Press(const std::string& name) {
+        engine::GameObject* object = Active(name);
+        engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        return button && button->Click();
+    }
+};
+
+}  // namespace
+
+TEST_F(Scenes, TheLoaderHandsOverToTheMainSceneAfterFiveSeconds) {
+    ASSERT_TRUE(world->LoadSceneNow(engine::Scenes::Default()));
+    EXPECT_EQ(world->activeSceneName(), "LoaderScene");
+    Run(4.9f);
+    EXPECT_EQ(world->activeSceneName(), "LoaderScene");
+    Run(0.2f);
+    EXPECT_EQ(world->activeSceneName(), "MainScene");
+    world->Frame(kFrame);
+    EXPECT_NE(LevelManager::Instance, nullptr);
+    EXPECT_EQ(LevelManager::Instance->levelText->text, "Level 1");
+}
+
+TEST_F(Scenes, TheMainSceneHoldsEveryManagerAndTheHud) {
+    ASSERT_TRUE(world->LoadSceneNow("MainScene"));
+    world->Frame(kFrame);
+    EXPECT_NE(LevelManager::Instance, nullptr);
+    EXPECT_NE(GameManager::Instance, nullptr);
+    EXPECT_NE(UIManager::Instance, nullptr);
+    EXPECT_NE(WaveProgressManager::Instance, nullptr);
+    EXPECT_NE(VibratoManager::Instance, nullptr);
+    EXPECT_NE(SettingsManager::Instance, nullptr);
+    for (const char* name : {"Main Camera", "HUDCanvas", "OverlayCanvas", "StarPanel", "LevelText", "SettingsButton",
+                             "WaveProgress", "CompletePanel", "FailPanel", "SettingsPanel", "ItemSelectPanel",
+                             "BattleButton", "WaveStartText", "WaveCompleteText", "BossComingText"})
+        EXPECT_NE(world->Find(name), nullptr) << name;
+    // The end panels, the settings panel and the wave texts wait hidden.
+    for (const char* name : {"CompletePanel", "FailPanel", "SettingsPanel", "WaveStartText", "BossComingText"})
+        EXPECT_EQ(Active(name), nullptr) << name;
+    EXPECT_EQ(UIManager::Instance->starText->text, "0");
+    EXPECT_TRUE(LevelManager::Instance->loadedLevel);
+}
+
+TEST_F(Scenes, SettingsTogglesAreStoredAndComeBackAfterAReload) {
+    ASSERT_TRUE(world->LoadSceneNow("MainScene"));
+    world->Frame(kFrame);
+    EXPECT_TRUE(Press("SettingsButton"));
+    EXPECT_NE(Active("SettingsPanel"), nullptr);
+    EXPECT_EQ(Active("SettingsButton"), nullptr);
+    EXPECT_NE(Active("VibrationOffButton"), nullptr);  // on by default: its "turn off" button shows
+    EXPECT_EQ(Active("VibrationOnButton"), nullptr);
+
+    EXPECT_TRUE(Press("VibrationOffButton"));
+    EXPECT_TRUE(Press("MusicOffButton"));
+    EXPECT_EQ(engine::Settings::GetInt("vibrationclose"), 1);
+    EXPECT_EQ(engine::Settings::GetInt("musicclose"), 1);
+    EXPECT_EQ(engine::Settings::GetInt("soundclose"), 0);
+    EXPECT_NE(Active("VibrationOnButton"), nullptr);
+
+    EXPECT_TRUE(Press("SettingsCloseButton"));
+    Run(1.1f);
+    EXPECT_EQ(Active("SettingsPanel"), nullptr);
+    EXPECT_NE(Active("SettingsButton"), nullptr);
+
+    world->LoadScene("MainScene");
+    world->Frame(kFrame);
+    world->Frame(kFrame);
+    ASSERT_TRUE(Press("SettingsButton"));
+    EXPECT_NE(Active("VibrationOnButton"), nullptr);
+    EXPECT_NE(Active("MusicOnButton"), nullptr);
+    EXPECT_NE(Active("SoundOffButton"), nullptr);
+}
+
+TEST_F(Scenes, TheBattleButtonStartsOneBattleAfterStart) {
+    ASSERT_TRUE(world->LoadSceneNow("MainScene"));
+    world->Frame(kFrame);
+    if (!Press("StartButton")) {
+        // Without the menu, the run starts the way the Start button starts it.
+        Globals::gameActive = true;
+        LevelManager::Instance->PuzzleAreaCreate();
+        UIManager::Instance->itemSelectPanelGO->SetActive(true);
+    }
+    world->Frame(kFrame);
+    EXPECT_EQ(LevelManager::Instance->waveText->text.rfind("Wave 1/", 0), 0u) << LevelManager::Instance->waveText->text;
+    ASSERT_NE(Active("BattleButton"), nullptr);
+    EXPECT_TRUE(Press("BattleButton"));
+    EXPECT_TRUE(Globals::gameActive2);
+    EXPECT_EQ(Active("BattleButton"), nullptr);
+    EXPECT_NE(Active("WaveStartText"), nullptr);
+    Run(2.0f);
+    EXPECT_EQ(Active("WaveStartText"), nullptr);  // it closes itself
+}
+
+#ifdef MERGEGUARD_BINARY
+namespace {
+
+struct HeadlessRun {
+    int status = -1;
+    nlohmann::json dump;
+};
+
+HeadlessRun RunGame(const std::string& name, const std::string& script, double seconds) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergeguard-scenes-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path scriptPath = dir / "input.txt";
+    std::ofstream(scriptPath) << script;
+    const std::filesystem::path dumpPath = dir / "dump.json";
+    std::ostringstream command;
+    command << '"' << MERGEGUARD_BINARY << "\" --headless --seconds " << seconds << " --data-dir \"" << dir.string()
+            << "\" --script \"" << scriptPath.string() << "\" --dump-state \"" << dumpPath.string()
+            << "\" > \"" << (dir / "out.txt").string() << "\" 2>&1";
+    HeadlessRun run;
+    run.status = std::system(command.str().c_str());
+    std::ifstream in(dumpPath);
+    if (in) run.dump = nlohmann::json::parse(in, nullptr, false);
+    return run;
+}
+
+}  // namespace
+
+TEST(HeadlessGame, StartsInTheLoaderAndDumpsGlobalsAndTheStoredSettings) {
+    const HeadlessRun run = RunGame("dump", "# nothing pressed\n", 7.0);
+    ASSERT_EQ(run.status, 0);
+    ASSERT_TRUE(run.dump.is_object());
+    const auto& globals = run.dump["state"]["Globals"];
+    ASSERT_TRUE(globals.is_object()) << run.dump.dump();
+    EXPECT_EQ(globals.size(), 113u);
+    EXPECT_EQ(globals["defaultRangeFactor"], 1.25);
+    EXPECT_TRUE(globals["openedActive"].get<bool>());  // the main scene's level load ran
+    const auto& settings = run.dump["settings"];
+    ASSERT_TRUE(settings.is_object());
+    EXPECT_TRUE(settings.contains("vibrationclose"));
+    EXPECT_TRUE(settings.contains("levelIndex"));
+}
+
+TEST(HeadlessGame, TheTestHookReachesTheFailPanelThroughTheFlow) {
+    const HeadlessRun run = RunGame("fail", "6 set Debug.fail 1\n", 8.5);
+    ASSERT_EQ(run.status, 0);
+    const auto& globals = run.dump["state"]["Globals"];
+    EXPECT_TRUE(globals["winFailActive"].get<bool>());
+    EXPECT_FALSE(globals["gameActive"].get<bool>());
+}
+
+TEST(HeadlessGame, ThreeWaveClearsWinAndStoreTheNextLevel) {
+    const HeadlessRun run = RunGame("win",
+                                    "6 press StartButton\n"
+                                    "6.5 set Debug.clearWave 1\n"
+                                    "9.5 set Debug.clearWave 1\n"
+                                    "12.5 set Debug.clearWave 1\n"
+                                    "15.5 set Debug.clearWave 1\n"
+                                    "18.5 set Debug.clearWave 1\n"
+                                    "21.5 set Debug.clearWave 1\n",
+                                    25.0);
+    ASSERT_EQ(run.status, 0);
+    const auto& globals = run.dump["state"]["Globals"];
+    EXPECT_TRUE(globals["winFailActive"].get<bool>());
+    EXPECT_EQ(run.dump["settings"]["level"], 1);
+}
+#endif

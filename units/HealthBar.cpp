@@ -1,0 +1,68 @@
+#include "units/HealthBar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+constexpr float kPi = 3.14159265358979f;
+}  // namespace
+
+void HealthBar::Start() {
+    if (currentHealthText) currentHealthText->gameObject().SetActive(healthTextActive);
+    if (slider) slider->gameObject().SetActive(healthBar_Type == HealthBarType::Visible);
+}
+
+void HealthBar::HealthBarActive(float maxHelath, float currentHelth, float damage, bool damageAnimActive) {
+    active = false;
+    if (slider && (damage > 0.0f || healthBar_Type == HealthBarType::Visible))
+        slider->gameObject().SetActive(true);
+    if (gameObject().activeInHierarchy())
+        StartRoutine(HealthAnimation(maxHelath, currentHelth, damage, damageAnimActive));
+}
+
+void HealthBar::StopCoroutine() { StopAllRoutines(); }
+
+glm::vec4 HealthBar::FillColor(float f) const {
+    if (f > 0.5f) return glm::mix(middleHealthColor, maxHealthColor, Clamp01((f - 0.5f) * 2.0f));
+    return glm::mix(minHealthColor, middleHealthColor, Clamp01(f * 2.0f));
+}
+
+void HealthBar::ShowNumber(float value, const glm::vec4* color) {
+    if (!healthTextActive || !currentHealthText) return;
+    currentHealthText->text = std::to_string(static_cast<long long>(std::ceil(value)));
+    if (color) currentHealthText->color = *color;
+}
+
+engine::Routine HealthBar::HealthAnimation(float maxHealth, float currentHealth, float damage, bool damageAnim) {
+    float shown = currentHealth;
+    const float target = currentHealth - damage;
+    float c = 0.0f;
+    const float speed = 5.0f;
+    for (;;) {
+        const float dt = world().deltaTime();
+        c = Clamp01(c + speed * dt);
+        shown += (target - shown) * Clamp01(10.0f * dt);
+        if (damageAnim) {
+            const glm::vec4 tint = glm::mix(glm::vec4(1, 1, 1, 1), glm::vec4(1, 0, 0, 1),
+                                            Clamp01(5.0f * std::fabs(std::sin(kPi * c))));
+            ShowNumber(shown, &tint);
+        } else {
+            ShowNumber(shown, nullptr);
+        }
+        const float f = maxHealth != 0.0f ? shown / maxHealth : 0.0f;
+        if (slider) slider->SetValue(f);
+        if (sliderImage) sliderImage->color = FillColor(f);
+        co_await engine::NextFrame{};
+        if (c >= 1.0f) break;
+    }
+    if (slider) slider->SetValue(maxHealth != 0.0f ? target / maxHealth : 0.0f);
+    ShowNumber(target, nullptr);
+}

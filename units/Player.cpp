@@ -1,0 +1,110 @@
+#include "units/Player.h"
+
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "flow/GameEventSystem.h"
+#include "flow/Globals.h"
+#include "units/Enemy.h"
+#include "units/PlayerManager.h"
+#include "units/PlayersSettings.h"
+#include "units/Targeter.h"
+#include "weapons/WeaponCooldownManager.h"
+
+namespace {
+const float kHandRightX[4] = {-0.264f, 0.2f, -0.287f, 0.229f};
+const float kHandLeftX[4] = {-0.2f, 0.264f, -0.229f, 0.287f};
+}  // namespace
+
+void Player::OnCreate() { Instance = this; }
+
+void Player::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Player::Start() { CopyFactors(); }
+
+void Player::Update() {
+    if (!OnUpdate.empty()) OnUpdate.Raise();
+    CopyFactors();
+}
+
+void Player::CopyFactors() const {
+    if (!_playerSettings) return;
+    Globals::defaultRangeFactor = _playerSettings->defaultRangeFactor;
+    Globals::defaultMoveSpeedFactor = _playerSettings->defaultMoveSpeedFactor;
+    Globals::attackCooldownFactor = _playerSettings->attackCooldownFactor;
+    Globals::defaultExplosionFactor = _playerSettings->defaultExplosionFactor;
+}
+
+void Player::AttackAnim(engine::Transform* enemyPosTR) {
+    if (!attackAnimActive || !enemyPosTR) return;
+    const bool right = enemyPosTR->position().x > transform().position().x;
+    if (characterAnim) characterAnim->SetTrigger(right ? "attackright" : "attackleft");
+    const float* xs = right ? kHandRightX : kHandLeftX;
+    for (size_t i = 0; i < handListGO.size() && i < 4; ++i) {
+        if (engine::GameObject* hand = handListGO[i].Get()) {
+            glm::vec3 local = hand->transform().localPosition();
+            local.x = xs[i];
+            hand->transform().SetLocalPosition(local);
+        }
+    }
+    attackAnimActive = false;
+    StartRoutine(AttackCooldown());
+}
+
+engine::Routine Player::AttackCooldown() {
+    co_await engine::WaitForSeconds(attackCooldown);
+    attackAnimActive = true;
+}
+
+void Player::SelectTarget() {
+    targetEnemy.Reset();
+    if (PlayerManager::Instance) {
+        float best = std::numeric_limits<float>::infinity();
+        for (Enemy* enemy : PlayerManager::Instance->LiveEnemies()) {
+            if (!enemy->enemyAlive) continue;
+            const float d = glm::distance(enemy->transform().position(), transform().position());
+            if (d < best) {
+                best = d;
+                targetEnemy = &enemy->transform();
+            }
+        }
+    }
+    if (!targetEnemy) return;
+    if (Targeter* targeter = GetComponent<Targeter>()) {
+        targeter->targetTr = targetEnemy;
+        targeter->targetTrMachinegun = targetEnemy;
+    }
+}
+
+void Player::PlayerFail() {
+    currentBehaviour = PlayerStates::dead;
+    GameEventSystem::GunStopEvent();
+    if (characterAnim) characterAnim->SetTrigger("fail");
+    GestureSet(5);
+    if (WeaponCooldownManager::Instance) WeaponCooldownManager::Instance->CooldownPanelClose();
+    for (auto& hand : handListGO)
+        if (hand) hand->SetActive(false);
+}
+
+void Player::GestureSet(int gestureID) {
+    for (auto& gesture : gestureList_GO)
+        if (gesture) gesture->SetActive(false);
+    if (gestureID >= 0 && size_t(gestureID) < gestureList_GO.size() && gestureList_GO[size_t(gestureID)])
+        gestureList_GO[size_t(gestureID)]->SetActive(true);
+}
+
+int Player::GestureForRatio(float ratio) {
+    if (ratio == 1.0f) return 0;
+    if (ratio > 0.75f) return 1;
+    if (ratio > 0.5f) return 2;
+    if (ratio > 0.25f) return 3;
+    return 4;
+}
+
+void Player::HealthRatioCheck(float currentHealth, float totalHealth) {
+    GestureSet(GestureForRatio(totalHealth != 0.0f ? currentHealth / totalHealth : 0.0f));
+}

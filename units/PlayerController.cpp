@@ -1,0 +1,47 @@
+#include "units/PlayerController.h"
+
+#include "engine/core/GameObject.h"
+#include "flow/GameManager.h"
+#include "flow/Globals.h"
+#include "units/ArmorBar.h"
+#include "units/EnemySpawners.h"
+#include "units/PlayerHealthController.h"
+#include "units/PlayersSettings.h"
+
+void PlayerController::OnCreate() { Instance = this; }
+
+void PlayerController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void PlayerController::Start() { CopyFactors(); }
+
+void PlayerController::Update() { CopyFactors(); }
+
+void PlayerController::CopyFactors() const {
+    if (!_playerSettings) return;
+    Globals::defaultRangeFactor = _playerSettings->defaultRangeFactor;
+    Globals::defaultMoveSpeedFactor = _playerSettings->defaultMoveSpeedFactor;
+    Globals::attackCooldownFactor = _playerSettings->attackCooldownFactor;
+    Globals::defaultExplosionFactor = _playerSettings->defaultExplosionFactor;
+}
+
+void PlayerController::BattleStart() {
+    if (healthBarGO) healthBarGO->SetActive(true);
+    if (PlayerHealthController* wall = playerHealthController.Get()) {
+        wall->currentArmor = 0.0f;
+        if (wall->_armorBar && wall->_armorBar->armorPanel_GO) wall->_armorBar->armorPanel_GO->SetActive(false);
+    }
+}
+
+void PlayerController::HealthInitialize() {
+    if (PlayerHealthController* wall = playerHealthController.Get()) wall->TotalHealthInitialize();
+}
+
+void PlayerController::PlayerDeath() {
+    playerAlive = false;
+    currentBehaviour = PlayerStates::dead;
+    // Nothing spawns over the fail panel, not even boss minions.
+    if (EnemySpawners::Instance) EnemySpawners::Instance->StopSpawning();
+    if (GameManager::Instance) GameManager::Instance->Fail();
+}

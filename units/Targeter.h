@@ -1,0 +1,16 @@
+#pragma once
+// Holder of the transforms a firing unit aims at; guns and projectiles keep a reference to it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Transform;
+}
+
+class Targeter : public engine::Component {
+public:
+    engine::Handle<engine::Transform> targetTr;            ///< aim of the single-shot guns
+    engine::Handle<engine::Transform> targetTrMachinegun;  ///< aim of the rapid guns
+    float wfs = 0.1f;                                      ///< the reusable wait, seconds
+};

@@ -1,0 +1,3 @@
+#include "upgrades/UpgradeManager.h"
+
+void UpgradeManager::IsEnoughMoneyCheck() {}

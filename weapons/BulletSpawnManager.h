@@ -1,0 +1,17 @@
+#pragma once
+// The spawn service of every short-lived object (declared with what the battle units call; the
+// pooled effects and texts come with the weapons work). Virtual so tests can observe the calls.
+
+#include <glm/glm.hpp>
+
+#include "flow/Singleton.h"
+
+class BulletSpawnManager : public Singleton<BulletSpawnManager> {
+public:
+    /// A death particle at `pos` for `_time` seconds.
+    virtual void DeadParticle(glm::vec3 pos, float _time) {}
+    /// A snow storm at `pos` for `_time` seconds (a frozen enemy).
+    virtual void SpawnSnow(glm::vec3 pos, float _time) {}
+    /// A floating damage number of `damageValue` at `pos`.
+    virtual void DamagePointSpawn(glm::vec3 pos, int damageValue, bool criticalActive, bool isEnemy) {}
+};
