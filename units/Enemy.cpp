@@ -22,21 +22,16 @@
 #include "units/PlayersSettings.h"
 #include "units/Soldier.h"
 #include "weapons/BulletSpawnManager.h"
+#include "engine/core/Mathf.h"
 #include "weapons/GunSystem.h"
 #include "weapons/SelfDestroy.h"
 
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using engine::mathf::Clamp01;
+using engine::mathf::MoveTowards;
 
 float Distance2D(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a) - glm::vec2(b)); }
-
-glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float step) {
-    const glm::vec3 delta = to - from;
-    const float length = glm::length(delta);
-    if (length <= step || length == 0.0f) return to;
-    return from + delta / length * step;
-}
 
 bool WallStanding() {
     PlayerController* base = PlayerController::Instance;

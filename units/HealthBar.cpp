@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace {
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using engine::mathf::Clamp01;
 constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
