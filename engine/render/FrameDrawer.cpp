@@ -242,7 +242,7 @@ void FrameDrawer::DrawShape(const ShapeRenderer& shape, const View& view) {
     const Mask* mask = nullptr;
     glm::mat4 model = PosedModel(shape.gameObject(), &tint, &mask);
     if (!ApplyWorldMask(mask, view)) return;
-    const glm::vec4 color = shape.color * tint;
+    const glm::vec4 color = shape.color * shape.material.color * tint;
     if (color.a <= 0.0f) return;
     if (shape.flipX || shape.flipY)
         model = glm::scale(model, glm::vec3(shape.flipX ? -1.0f : 1.0f, shape.flipY ? -1.0f : 1.0f, 1.0f));
@@ -252,6 +252,11 @@ void FrameDrawer::DrawShape(const ShapeRenderer& shape, const View& view) {
     const float radiusPixels = std::max(std::fabs(half.x), std::fabs(half.y)) * pixels;
     const int circleSegments = std::clamp(int(radiusPixels * 0.5f) + 12, 12, 96);
     local_.clear();
+    const glm::vec2 tiling = shape.material.tiling;
+    if (shape.shape == ShapeRenderer::Rectangle && (tiling.x > 1.0f || tiling.y > 1.0f)) {
+        DrawTiledRectangle(model, half, tiling, color, view);
+        return;
+    }
     switch (shape.shape) {
         case ShapeRenderer::Rectangle: ShapeGeometry::Rectangle({0.0f, 0.0f}, half, local_); break;
         case ShapeRenderer::RoundedRectangle:
@@ -281,6 +286,24 @@ void FrameDrawer::DrawShape(const ShapeRenderer& shape, const View& view) {
     }
     if (!view.Project(model, local_, screen_)) return;
     Fill(screen_, true, color);
+}
+
+// A checker of the colour and a darker shade, `tiling` cells across (the last cell may be cut).
+void FrameDrawer::DrawTiledRectangle(const glm::mat4& model, glm::vec2 half, glm::vec2 tiling, glm::vec4 color,
+                                     const View& view) {
+    const glm::vec4 shade(glm::vec3(color) * 0.8f, color.a);
+    const int columns = std::clamp(int(std::ceil(std::max(tiling.x, 1.0f))), 1, 64);
+    const int rows = std::clamp(int(std::ceil(std::max(tiling.y, 1.0f))), 1, 64);
+    const glm::vec2 cell(2.0f * half.x / std::max(tiling.x, 1.0f), 2.0f * half.y / std::max(tiling.y, 1.0f));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const glm::vec2 low(-half.x + cell.x * float(column), -half.y + cell.y * float(row));
+            const glm::vec2 high(std::min(low.x + cell.x, half.x), std::min(low.y + cell.y, half.y));
+            local_.clear();
+            ShapeGeometry::Rectangle((low + high) * 0.5f, (high - low) * 0.5f, local_);
+            if (!view.Project(model, local_, screen_)) continue;
+            Fill(screen_, true, (row + column) % 2 == 0 ? color : shade);
+        }
 }
 
 void FrameDrawer::DrawWorldText(const TextRenderer& text, const View& view) {

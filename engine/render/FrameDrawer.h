@@ -63,6 +63,7 @@ private:
     glm::mat4 PosedModel(const GameObject& object, glm::vec4* tint, const Mask** mask) const;
     bool ApplyWorldMask(const Mask* mask, const View& view);
     void DrawShape(const ShapeRenderer& shape, const View& view);
+    void DrawTiledRectangle(const glm::mat4& model, glm::vec2 half, glm::vec2 tiling, glm::vec4 color, const View& view);
     void DrawWorldText(const TextRenderer& text, const View& view);
     void DrawParticles(const ParticleSystem& particles, const View& view);
     void DrawCanvas(Canvas& canvas, const View& view);

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -31,6 +32,9 @@ public:
     /// Mirror across the local y axis / x axis.
     bool flipX = false;
     bool flipY = false;
+    /// Multiplies `color` and repeats its pattern (rectangles); replace it to change the look.
+    Material material;
+    void SetMaterial(const Material& replacement) { material = replacement; }
 
     void OnEnable() override;
     void OnDisable() override;

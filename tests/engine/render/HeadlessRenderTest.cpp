@@ -302,3 +302,21 @@ TEST_F(HeadlessDrawing, WorldSpaceButtonsAreHitThroughTheMainCamera) {
     }
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(HeadlessDrawing, AReplacedMaterialTintsTheShapeAndItsTilingRepeatsAChecker) {
+    MakeCamera();
+    ShapeRenderer* block = MakeShape("Chain", ShapeRenderer::Rectangle, {4, 1}, kWhite);  // x 39..231, y 216..264
+    Material links;
+    links.name = "links";
+    links.color = kRed;
+    links.tiling = {4, 1};
+    block->SetMaterial(links);
+    Picture picture = Snapshot("material");
+    ASSERT_TRUE(picture.valid());
+    // Four cells of 48 px: red, darker red, red, darker red.
+    EXPECT_EQ(picture.At(60, 240), ToRgb(kRed));
+    EXPECT_EQ(picture.At(110, 240), (Rgb{204, 0, 0}));
+    EXPECT_EQ(picture.At(160, 240), ToRgb(kRed));
+    EXPECT_EQ(picture.At(210, 240), (Rgb{204, 0, 0}));
+    EXPECT_EQ(block->material.name, "links");
+}
