@@ -58,9 +58,18 @@ Transform::~Transform() = default;
 
 std::unique_ptr<Transform> Transform::Copy() const { return std::make_unique<Transform>(*this); }
 
-void Transform::Touch() {
-    ++version_;
-    for (Transform* child : children_) child->Touch();
+namespace {
+uint64_t g_stamp = 0;  // shared clock of pose writes
+}  // namespace
+
+// A write stamps only this transform; a descendant sees it through version(), which takes the
+// newest stamp up its parents, so a write costs the same however many children hang below.
+void Transform::Touch() { version_ = ++g_stamp; }
+
+uint64_t Transform::version() const {
+    uint64_t newest = version_;
+    for (const Transform* at = parent_; at; at = at->parent_) newest = std::max(newest, at->version_);
+    return newest;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {

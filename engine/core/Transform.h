@@ -74,8 +74,9 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
-    /// Bumped whenever this transform's local pose is written (physics uses it to spot teleports).
-    uint64_t version() const { return version_; }
+    /// Changes whenever this transform's world pose may have changed: a write of its own local
+    /// pose, of an ancestor's, or a re-parent (physics uses it to spot teleports).
+    uint64_t version() const;
 
 private:
     friend class GameObject;
