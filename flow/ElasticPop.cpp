@@ -11,13 +11,9 @@ void ElasticPop::ScaleAnimationManuel(float _firstSize, float _lastSize, float _
 }
 
 engine::TweenHandle ElasticPop::OpenScale(float value, float lastValue, float duration, engine::Ease ease) {
-    StopPop();
     ApplyFactor(value);
-    tween_ = world().tweens().Add(this, value, lastValue, duration, ease, [this](float v) { ApplyFactor(v); }, {},
-                                  world().time().frameCount);
-    return tween_;
+    return world().tweens().Add(this, value, lastValue, duration, ease, [this](float v) { ApplyFactor(v); }, {},
+                                world().time().frameCount);
 }
-
-void ElasticPop::StopPop() { world().tweens().Kill(tween_.id()); }
 
 void ElasticPop::ApplyFactor(float factor) { transform().SetLocalScale(factor * firstScale); }

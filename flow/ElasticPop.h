@@ -1,7 +1,8 @@
 #pragma once
 // Shared core of the elastic scale pops: the scale tweens from one factor of the scale
-// remembered at creation to another; a new pop replaces the one running. The tween is bound to
-// the component, so it dies with it and never writes to a freed object.
+// remembered at creation to another. Each pop is a tween of its own (a pop started while another
+// runs writes after it every frame). The tweens are bound to the component, so they die with it
+// and never write to a freed object.
 
 #include <glm/glm.hpp>
 
@@ -24,10 +25,6 @@ public:
 
     void OnCreate() override;
 
-protected:
-    void StopPop();
-
 private:
     void ApplyFactor(float factor);
-    engine::TweenHandle tween_;
 };

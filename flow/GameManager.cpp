@@ -132,8 +132,6 @@ void GameManager::ResetGlobalDatas() {
     Globals::gameActive = false;
     Globals::gameActive2 = false;
     Globals::attackActive = false;
-    // A level lost mid-wave must not let the next scene's first wave spawn before any soldier.
-    Globals::enemySpawnActive = false;
     Globals::killCounter = 0;
     Globals::itemBuyCounter = 0;
     Globals::rerollCounter = 0;

@@ -1,6 +1,7 @@
 #include "flow/LevelBGSlide.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -20,9 +21,10 @@ engine::Routine LevelBGSlide::Slide() {
     engine::Transform* background = levelBG_TR.Get();
     if (!background) co_return;
     const glm::vec3 from = background->localPosition();
-    // A record without steps stays at its first position.
-    const float fraction =
-        stepCount > 0.0f ? std::clamp(float(Globals::chapterLevel) / stepCount, 0.0f, 1.0f) : 0.0f;
+    // A record without steps reaches its end at the first wave end; wave 0 over 0 steps (not a
+    // number) stays at the start.
+    const float ratio = float(Globals::chapterLevel) / stepCount;
+    const float fraction = std::isnan(ratio) ? 0.0f : std::clamp(ratio, 0.0f, 1.0f);
     const glm::vec3 target{axisBounding.x + (axisBounding.y - axisBounding.x) * fraction, from.y, from.z};
     float counter = 0.0f;
     while (counter < 1.0f) {

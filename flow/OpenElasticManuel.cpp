@@ -6,21 +6,14 @@
 
 void OpenElasticManuel::OnEnable() { ScaleAnimation(); }
 
-void OpenElasticManuel::ScaleAnimationManuel(float _firstSize, float _lastSize, float _duration) {
-    StopRoutine(twoStage_);  // a plain pop replaces a staggered one still waiting
-    ElasticPop::ScaleAnimationManuel(_firstSize, _lastSize, _duration);
-}
-
 void OpenElasticManuel::ScaleAnimation2_Manuel(float _firstSize1, float _lastSize1, float _duration1,
                                                float _firstSize2, float _lastSize2, float _duration2,
                                                float slotNo) {
     // The object hides at once; the stagger is counted in frames of the calling frame's length,
     // so cells given increasing slot numbers pop one frame apart.
-    StopPop();
-    StopRoutine(twoStage_);
     transform().SetLocalScale(glm::vec3(0.0f));
     const float wait = slotNo * world().deltaTime();
-    twoStage_ = StartRoutine(TwoStagePop(wait, _firstSize1, _lastSize1, _duration1, _firstSize2, _lastSize2, _duration2));
+    StartRoutine(TwoStagePop(wait, _firstSize1, _lastSize1, _duration1, _firstSize2, _lastSize2, _duration2));
 }
 
 engine::Routine OpenElasticManuel::TwoStagePop(float wait, float firstSize1, float lastSize1, float duration1,

@@ -1,15 +1,13 @@
 #pragma once
 // Elastic pop of an object's scale: the scale tweens from one factor of the remembered scale to
 // another. Pops by itself every time the object is enabled, and on call (board items and cells,
-// upgrade cards, soldiers, arena pieces). A new pop replaces the one running.
+// upgrade cards, soldiers, arena pieces).
 
 #include "engine/core/Routine.h"
 #include "flow/ElasticPop.h"
 
 class OpenElasticManuel : public ElasticPop {
 public:
-    /// Pops from `_firstSize` to `_lastSize` over `_duration` seconds (elastic-out).
-    void ScaleAnimationManuel(float _firstSize, float _lastSize, float _duration) override;
     /// Two-stage pop: scale zero at once; after `slotNo` frames of this frame's length, stage 1
     /// (in-flash) from `_firstSize1` to `_lastSize1` over `_duration1` s, then stage 2
     /// (elastic-out) from `_firstSize2` to `_lastSize2` over `_duration2` s.
@@ -21,5 +19,4 @@ public:
 private:
     engine::Routine TwoStagePop(float wait, float firstSize1, float lastSize1, float duration1,
                                 float firstSize2, float lastSize2, float duration2);
-    engine::RoutineHandle twoStage_;
 };

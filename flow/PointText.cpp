@@ -60,12 +60,12 @@ void PointText::PointInitString() {
 
 void PointText::PointInitHealth() {
     _counter = 0.0f;
-    // A speed of its own: a fresh object's speed is 0, which would never rise or fade.
-    simulationSpeed = world().random().Range(randomSpeed.x, randomSpeed.y);
+    // No new draw: the rise runs at the speed the object already has.
     if (engine::Text* text = pointText.Get()) {
         text->color = kHealColor;
         text->text = "+" + std::to_string(pointValue);
     }
+    // As for labels: a heal after a critical number must not land on the hidden canvas.
     ShowNormalCanvas();
     Begin();
 }
@@ -84,10 +84,7 @@ void PointText::Update() {
     }
 }
 
-void PointText::Begin() {
-    StopAllRoutines();  // a re-initialised text starts one rise, not a second one beside the first
-    StartRoutine(RiseAndFade());
-}
+void PointText::Begin() { StartRoutine(RiseAndFade()); }
 
 void PointText::ShowNormalCanvas() {
     SetActiveIfAny(criticalCanvas, false);

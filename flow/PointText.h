@@ -39,7 +39,7 @@ public:
     void PointInit(bool criticalActive, bool isEnemy);
     /// Shows pointString in _color on the normal canvas.
     void PointInitString();
-    /// Shows "+" and pointValue in green on the normal canvas.
+    /// Shows "+" and pointValue in green on the normal canvas, at the current simulationSpeed.
     void PointInitHealth();
     /// Destroys the text object 4 s later (for a text made outside the pool).
     void SelfDestroy();

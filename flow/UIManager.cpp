@@ -177,8 +177,8 @@ engine::Routine UIManager::RewardAndReload(engine::Handle<engine::Button> button
 }
 
 void UIManager::BattleButtonClick() {
-    // One battle at a time, and only during a run that is not over.
-    if (Globals::gameActive2 || !Globals::gameActive || Globals::winFailActive) return;
+    // One battle at a time, and none once the level is over.
+    if (Globals::gameActive2 || Globals::winFailActive) return;
     Globals::gameActive2 = true;
     Show(itemSelectPanelGO, false);
     if (EnemySpawners* spawners = EnemySpawners::Instance) spawners->SpawnStart();

@@ -1,6 +1,3 @@
 #include "flow/UpDownAnimManuel.h"
 
-void UpDownAnimManuel::AnimationStart() {
-    StopRoutine(loop_);
-    loop_ = StartRoutine(BobLoop());
-}
+void UpDownAnimManuel::AnimationStart() { StartRoutine(BobLoop()); }

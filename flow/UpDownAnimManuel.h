@@ -7,9 +7,6 @@
 
 class UpDownAnimManuel : public UpDownBob {
 public:
-    /// Starts the bob loop (a running loop is restarted).
+    /// Starts the bob loop.
     void AnimationStart();
-
-private:
-    engine::RoutineHandle loop_;
 };

@@ -11,8 +11,6 @@ void WaveLevel::RememberSize() {
     sizeTaken_ = true;
 }
 
-void WaveLevel::OnCreate() { RememberSize(); }
-
 void WaveLevel::Start() { RememberSize(); }
 
 engine::TweenHandle WaveLevel::Scale(float value, float lastValue, float duration, engine::Ease ease) {

@@ -35,11 +35,10 @@ public:
     /// Tween from `value` to `lastValue` over `duration` s: parentTR scale = value x firstSize.
     engine::TweenHandle Scale(float value, float lastValue, float duration, engine::Ease ease);
 
-    void OnCreate() override;
     void Start() override;
 
 private:
-    /// Takes firstSize once, at the first of creation, start and first pop that has parentTR.
+    /// Takes firstSize once, at the start step or at a pop asked before it, whichever comes first.
     void RememberSize();
     bool sizeTaken_ = false;
 };

@@ -22,7 +22,7 @@ namespace {
 // Every field ResetGlobalDatas touches, with the value it leaves.
 const std::map<std::string, double> kResetValues = {
     {"enemyExtraSpeedFactor", 1.0}, {"bossActive", 0}, {"chapterEndActive", 0}, {"winFailActive", 0},
-    {"gameActive", 0}, {"gameActive2", 0}, {"attackActive", 0}, {"enemySpawnActive", 0},
+    {"gameActive", 0}, {"gameActive2", 0}, {"attackActive", 0},
     {"killCounter", 0}, {"itemBuyCounter", 0}, {"rerollCounter", 0}, {"chapterLevel", 0},
     {"moneyAmount", 0}, {"earnedMoney_inLevel", 0}, {"currentEnergy", 0}, {"maxHealthUpgradeValue", 0},
     {"energyEarnLevel", 0}, {"wallRegenLevel", 0}, {"energyRegenLevel", 0}, {"damageLevel", 0},
@@ -82,6 +82,7 @@ TEST(ResetGlobalDatas, ClearsExactlyTheRunPartAndKeepsTheRest) {
     EXPECT_EQ(Globals::soulCount, 7);
     EXPECT_EQ(Globals::rerollUpgradeCounter, 7);
     EXPECT_TRUE(Globals::itemClickActive);
+    EXPECT_TRUE(Globals::enemySpawnActive) << "a level failed mid-wave carries it into the next scene";
     Globals::ResetAllToDefaults();
 }
 

@@ -225,6 +225,17 @@ TEST_F(WaveFlow, TheBackgroundSlidesToTheWavesShareInOneSecond) {
     slide->LevelBG_Slide();
     Run(1.1f);
     EXPECT_NEAR(background->localPosition().x, -2.0f, 1e-4f);
+
+    // A record without steps: wave 0 stays at the start, any later wave is at the end.
+    slide->stepCount = 0.0f;
+    Globals::chapterLevel = 0;
+    slide->LevelBG_Slide();
+    Run(1.1f);
+    EXPECT_NEAR(background->localPosition().x, 2.0f, 1e-4f);
+    Globals::chapterLevel = 1;
+    slide->LevelBG_Slide();
+    Run(1.1f);
+    EXPECT_NEAR(background->localPosition().x, -2.0f, 1e-4f);
 }
 
 TEST_F(WaveFlow, TheLevelEndEndsEveryListedEnemyAndEmptiesTheList) {

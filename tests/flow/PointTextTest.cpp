@@ -101,14 +101,33 @@ TEST_F(PointTextTest, LabelsAndHealsAfterACriticalHitAreShownOnTheVisibleCanvas)
     EXPECT_FALSE(point->criticalCanvas->activeSelf());
 }
 
-TEST_F(PointTextTest, HealOnAFreshTextDrawsItsOwnSpeedAndRises) {
+TEST_F(PointTextTest, HealKeepsTheSpeedTheTextAlreadyHas) {
+    // A fresh text has speed 0: its heal climbs at the full upward speed and the life timer ends it.
     PointText* point = Spawn({0.0f, 0.0f, 0.0f});
     ASSERT_EQ(point->simulationSpeed, 0.0f);
     point->pointValue = 15;
     point->PointInitHealth();
-    EXPECT_FLOAT_EQ(point->simulationSpeed, 2.0f);
+    EXPECT_EQ(point->simulationSpeed, 0.0f) << "no new draw";
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);
-    EXPECT_GT(point->transform().position().y, 0.5f);
+    EXPECT_NEAR(point->transform().position().y, 1.0f, 0.05f);
+    int frame = 30;
+    while (!Returned(point) && frame < 120) world.Frame(kFrame), ++frame;
+    EXPECT_NEAR(frame * kFrame, 1.0f, 1.5f * kFrame);
+    EXPECT_EQ(Label(point).color.a, 1.0f);
+
+    // Taken again after a number drawn at speed 2, a heal rises and fades at that speed.
+    PointText* again = Spawn({0.0f, 0.0f, 0.0f});
+    ASSERT_EQ(again, point);
+    again->pointValue = 3;
+    again->PointInit(false, false);
+    again->Despawn();
+    again = Spawn({0.0f, 0.0f, 0.0f});
+    again->pointValue = 15;
+    again->PointInitHealth();
+    EXPECT_FLOAT_EQ(again->simulationSpeed, 2.0f);
+    frame = 0;
+    while (!Returned(again) && frame < 120) world.Frame(kFrame), ++frame;
+    EXPECT_NEAR(frame * kFrame, 0.98f, 1.5f * kFrame) << "ended by its own fade";
 }
 
 TEST_F(PointTextTest, AtSpeedTwoItRisesFadesAndReturnsJustBeforeTheLifeTimer) {
@@ -145,20 +164,18 @@ TEST_F(PointTextTest, SlowTextIsReturnedByTheLifeTimerAtOneSecond) {
     EXPECT_EQ(point->_counter, 0.0f);
 }
 
-TEST_F(PointTextTest, ReinitialisingRestartsTheLifeAndRunsOneRise) {
+TEST_F(PointTextTest, ReinitialisingRestartsTheLifeTimer) {
     PointText* point = Spawn();
+    point->randomSpeed = {1.0f, 1.0f};  // slow: the life timer, not the fade, ends it
     point->pointValue = 1;
     point->PointInit(false, false);
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);
-    const float y = point->transform().position().y;
     point->PointInit(false, false);
     EXPECT_EQ(point->_counter, 0.0f);
-    for (int i = 0; i < 10; ++i) world.Frame(kFrame);
-    // One rise from the start: about 10 frames of a fresh rise (U cos(c) per second), not two.
-    const float rose = point->transform().position().y - y;
-    EXPECT_NEAR(rose, 0.33f, 0.03f);
-    for (int i = 0; i < 25; ++i) world.Frame(kFrame);  // 65 frames after the first initialisation
+    for (int i = 0; i < 35; ++i) world.Frame(kFrame);  // 65 frames after the first initialisation
     EXPECT_FALSE(Returned(point)) << "the life timer restarted at the second initialisation";
+    for (int i = 0; i < 27; ++i) world.Frame(kFrame);  // just past 1 s after the second
+    EXPECT_TRUE(Returned(point));
 }
 
 TEST_F(PointTextTest, ReturnedTextIsTakenAgainFromThePool) {

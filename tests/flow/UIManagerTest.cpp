@@ -191,15 +191,19 @@ TEST_F(Hud, BattleStartsOnceWhileABattleRuns) {
     ui->BattleButtonClick();
     EXPECT_EQ(board->starts, 1);
 
-    // Nor before the run started, nor after the level ended.
+    // Nor after the level ended.
     Globals::gameActive2 = false;
-    Globals::gameActive = false;
-    ui->BattleButtonClick();
-    EXPECT_EQ(board->starts, 1);
-    Globals::gameActive = true;
     Globals::winFailActive = true;
     ui->BattleButtonClick();
     EXPECT_EQ(board->starts, 1);
+
+    // A press while the run is held (a card pick or a hint) starts the battle; the gate holds it.
+    Globals::winFailActive = false;
+    Globals::gameActive = false;
+    ui->BattleButtonClick();
+    EXPECT_EQ(board->starts, 2);
+    EXPECT_TRUE(Globals::gameActive2);
+    EXPECT_FALSE(Globals::battleGateOpen());
 }
 
 TEST(CheckResolution, TheStatsPanelMovesWithTheAspectRatio) {
