@@ -367,8 +367,6 @@ void BuildBattleBase(World& world, Transform* hudCanvas) {
     for (const EnemiesSettings& record : LevelEnemyRecords()) spawner->enemySettingsList.push_back(&record);
     spawner->enemySettingsByBoss = &BossMinionRecord();
     spawner->cam = camera;
-    // Enemies leave their gates 0.6 s apart, so that a lane's enemies do not walk in a heap.
-    spawner->spawnPeriod = 0.6f;
 
     // Spawn points: the left and right lanes first, the centre third, where the boss comes from.
     const int spawnLanes[3] = {0, 2, 1};

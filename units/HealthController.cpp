@@ -33,6 +33,8 @@ void HealthController::Death(engine::Transform* fromWhat) {
 }
 
 void HealthController::HealthRepair() {
+    // Refills to the maximum the bar shows against: on the wall that is its total health, since
+    // a repair to the base maximum would take the card and skill bonuses away.
     BarChange(currentHealth - BarMaximum());
     currentHealth = BarMaximum();
 }

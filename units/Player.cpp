@@ -8,9 +8,11 @@
 #include "flow/GameEventSystem.h"
 #include "flow/Globals.h"
 #include "units/Enemy.h"
+#include "units/HandAttackAnimation.h"
 #include "units/PlayerManager.h"
 #include "units/PlayersSettings.h"
 #include "units/Targeter.h"
+#include "weapons/GunSystem.h"
 #include "weapons/WeaponCooldownManager.h"
 
 namespace {
@@ -107,4 +109,32 @@ int Player::GestureForRatio(float ratio) {
 
 void Player::HealthRatioCheck(float currentHealth, float totalHealth) {
     GestureSet(GestureForRatio(totalHealth != 0.0f ? currentHealth / totalHealth : 0.0f));
+}
+
+void Player::GunSetUp(engine::Transform* handTR, engine::Transform* gunTR,
+                      const std::vector<engine::Handle<GunSystem>>& gunTemplates, int handID) {
+    const GunSystem* strongest = nullptr;
+    for (const auto& entry : gunTemplates)
+        if (const GunSystem* gun = entry.Get())
+            if (!strongest || gun->prjectileDamage > strongest->prjectileDamage) strongest = gun;
+    const bool throwsFromHand = strongest && strongest->prjectileDamage > 0.0f && handTR;
+    for (const auto& entry : gunTemplates) {
+        const GunSystem* source = entry.Get();
+        if (!source) continue;
+        const bool strong = source == strongest && throwsFromHand;
+        engine::Transform* at = strong ? handTR : gunTR;
+        if (!at) continue;
+        engine::GameObject* copy = world().Clone(source->gameObject(), at->position(), at->rotation(), at);
+        if (!copy) continue;
+        copy->SetActive(true);
+        GunSystem* gun = copy->GetComponent<GunSystem>();
+        if (!gun) continue;
+        currentGuns.emplace_back(gun);
+        if (!strong) continue;
+        gun->strongestWeapon = true;
+        if (HandAttackAnimation* hand = handTR->gameObject().GetComponent<HandAttackAnimation>()) {
+            hand->handID = handID;
+            gun->handAttackAnimation = hand;
+        }
+    }
 }

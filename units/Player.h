@@ -36,7 +36,8 @@ public:
     engine::Handle<engine::Transform> enemyFollowPosTR;///< not read
     engine::Handle<engine::Transform> hand_1_PosTR, hand_2_PosTR, hand_3_PosTR, hand_4_PosTR;  ///< hand anchors
     engine::Handle<engine::Transform> gunPos_1_PosTR, gunPos_2_PosTR, gunPos_3_PosTR, gunPos_4_PosTR;  ///< gun anchors
-    std::vector<engine::Handle<GunSystem>> guns_1, guns_2, guns_3, guns_4;  ///< gun templates per hand
+    /// Gun templates per hand: guns kept inactive in the scene, copied by GunSetUp.
+    std::vector<engine::Handle<GunSystem>> guns_1, guns_2, guns_3, guns_4;
     std::vector<engine::Handle<engine::GameObject>> handListGO;  ///< the four hands, index = hand id
     std::vector<engine::Handle<GunSystem>> currentGuns;          ///< guns made by the gun set-up
     engine::Handle<engine::Transform> characterTR;     ///< not read
@@ -59,6 +60,12 @@ public:
     void HealthRatioCheck(float currentHealth, float totalHealth);
     /// The gesture HealthRatioCheck picks for a ratio.
     static int GestureForRatio(float ratio);
+    /// Gun set-up of hand `handID`: the template with the highest damage (the first of equal
+    /// ones) is the strongest; the others are copied under `gunTR` at its pose; the strongest,
+    /// when its damage is above 0, is copied under `handTR` instead, marked strongest and given
+    /// that hand's attack animation. Every copy is added to currentGuns.
+    void GunSetUp(engine::Transform* handTR, engine::Transform* gunTR,
+                  const std::vector<engine::Handle<GunSystem>>& gunTemplates, int handID);
 
     void OnCreate() override;
     void OnDestroy() override;

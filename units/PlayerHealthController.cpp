@@ -61,8 +61,9 @@ void PlayerHealthController::SpesificDamageResponse(engine::Transform* fromWhat,
             StartRoutine(RedFlash());
         }
     }
-    // A fallen wall does not regenerate.
-    if (Globals::wallRegenUpgradeValue > 0.0f && alive) RestartRegeneration();
+    // Every call restarts it, also on a fallen wall: the fail closes the battle gate, so such a
+    // sequence never ticks before the scene reloads.
+    if (Globals::wallRegenUpgradeValue > 0.0f) RestartRegeneration();
 }
 
 void PlayerHealthController::HealthRegenSpesific(float regenAmount) {

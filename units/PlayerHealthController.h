@@ -20,8 +20,8 @@ public:
     engine::Handle<Player> player;                   ///< the hero on the same object
     bool regenActive = false;                        ///< the running regeneration may go on
     float regenerationValue = 0.0f;                  ///< designer value; not read
-    float regenPeriod = 1.0f;                        ///< seconds between two regeneration ticks
-    float regenReactiveTime = 2.0f;                  ///< seconds without hits before regeneration resumes
+    float regenPeriod = 0.0f;                        ///< seconds between two regeneration ticks (scene value, > 0)
+    float regenReactiveTime = 0.0f;                  ///< seconds without hits before regeneration resumes (scene value, > 0)
     float totalHealth = 0.0f;                        ///< maximum health after bonuses, points
     engine::Handle<engine::ShapeRenderer> wallSprite;///< flashes red on a hit
 

@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class HandAttackAnimation;
 
 class GunSystem : public engine::Component {
 public:
@@ -12,6 +15,10 @@ public:
     std::function<void()> OnUpdate;
     /// Damage of one shot, points.
     float prjectileDamage = 0.0f;
+    /// The gun is the hero's strongest weapon and throws from the hand.
+    bool strongestWeapon = false;
+    /// The hand that throws the strongest weapon.
+    engine::Handle<HandAttackAnimation> handAttackAnimation;
 
     /// Hooks the gun up and starts its fire timer.
     virtual void GunStart() {}

@@ -5,6 +5,7 @@
 #include "tests/units/UnitsTestWorld.h"
 #include "units/HandAttackAnimation.h"
 #include "units/Targeter.h"
+#include "weapons/GunSystem.h"
 #include "weapons/WeaponCooldownManager.h"
 
 using unitstest::UnitsTestWorld;
@@ -142,4 +143,48 @@ TEST_F(Hero, AHandRecoilsSwingsAndComesBackToRest) {
     Run(0.3f);
     EXPECT_NEAR(glm::length(moving->transform().localPosition()), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::abs(glm::dot(moving->transform().localRotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-4f);
+}
+
+TEST_F(Hero, TheGunSetUpPutsTheFirstStrongestGunInTheHandAndTheOthersOnTheGunAnchor) {
+    engine::GameObject* hand = world->CreateObject("Hand");
+    hand->transform().SetPosition({1.0f, 2.0f, 0.0f});
+    auto* swing = hand->AddComponent<HandAttackAnimation>();
+    engine::GameObject* anchor = world->CreateObject("GunAnchor");
+    anchor->transform().SetPosition({-1.0f, 0.5f, 0.0f});
+    auto prototype = [&](const char* name, float damage) {
+        engine::GameObject* object = world->CreateObject(name);
+        GunSystem* gun = object->AddComponent<GunSystem>();
+        gun->prjectileDamage = damage;
+        object->SetActive(false);
+        return engine::Handle<GunSystem>(gun);
+    };
+    const std::vector<engine::Handle<GunSystem>> guns = {prototype("Weak", 5.0f), prototype("StrongA", 9.0f),
+                                                         prototype("StrongB", 9.0f)};
+    hero->GunSetUp(&hand->transform(), &anchor->transform(), guns, 2);
+    ASSERT_EQ(hero->currentGuns.size(), 3u);
+    int inHand = 0;
+    for (auto& made : hero->currentGuns) {
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(made->gameObject().activeInHierarchy());
+        if (made->transform().parent() == &hand->transform()) {
+            ++inHand;
+            EXPECT_EQ(made->gameObject().name(), "StrongA") << "the first of equal damages";
+            EXPECT_TRUE(made->strongestWeapon);
+            EXPECT_EQ(made->handAttackAnimation.Get(), swing);
+            EXPECT_EQ(made->transform().position(), hand->transform().position());
+        } else {
+            EXPECT_EQ(made->transform().parent(), &anchor->transform());
+            EXPECT_FALSE(made->strongestWeapon);
+            EXPECT_EQ(made->transform().position(), anchor->transform().position());
+        }
+    }
+    EXPECT_EQ(inHand, 1);
+    EXPECT_EQ(swing->handID, 2);
+
+    // When even the strongest does no damage, every gun goes on the anchor.
+    hero->currentGuns.clear();
+    hero->GunSetUp(&hand->transform(), &anchor->transform(), {prototype("Dummy", 0.0f)}, 3);
+    ASSERT_EQ(hero->currentGuns.size(), 1u);
+    EXPECT_EQ(hero->currentGuns[0]->transform().parent(), &anchor->transform());
+    EXPECT_FALSE(hero->currentGuns[0]->strongestWeapon);
 }

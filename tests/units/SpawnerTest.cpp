@@ -237,3 +237,19 @@ TEST_F(Spawner, NothingSpawnsWhileTheBattleIsPausedOrOnceTheWallHasFallen) {
     EXPECT_TRUE(Live().empty()) << "walking enemies leave the field once the wall has fallen";
     EXPECT_TRUE(spawner->SpawningDone());
 }
+
+TEST_F(Spawner, ASecondSpawnStartEndsThePreviousSpawningInsteadOfDoublingIt) {
+    EnemiesSettings levelRecord;
+    levelRecord.chapterCount = 2;
+    levelRecord.enemyList = {Kind({1}, {3})};
+    UseRecord(levelRecord);
+    spawner->spawnPeriod = 1.0f;
+    Globals::enemySpawnActive = true;
+    spawner->SpawnStart();
+    Run(1.1f);
+    ASSERT_EQ(Live().size(), 1u);
+    spawner->SpawnStart();
+    Run(4.0f);
+    EXPECT_EQ(Live().size(), 1u + 3u) << "the first queue stopped at its first enemy";
+    EXPECT_EQ(registry->currentEnemyCount, 3);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Haptics.h"
+#include "flow/GameManager.h"
 #include "flow/VibratoManager.h"
 #include "tests/units/UnitsTestWorld.h"
 #include "units/ArmorBar.h"
@@ -151,7 +152,9 @@ TEST_F(Wall, AHitRestartsTheRegenerationSoThatOnlyOneTicks) {
     EXPECT_FLOAT_EQ(wall->currentHealth, 52.0f);
 }
 
-TEST_F(Wall, TheWallFallsOnceFailsTheLevelAndDoesNotRegenerate) {
+TEST_F(Wall, TheWallFallsOnceAndFailsTheLevelAndALaterHitStillRollsAndRestartsRegeneration) {
+    world->CreateObject("Game")->AddComponent<GameManager>();
+    Frames(1);
     OpenGate();
     Globals::wallRegenUpgradeValue = 5.0f;
     engine::GameObject* attacker = world->CreateObject("Attacker");
@@ -161,10 +164,19 @@ TEST_F(Wall, TheWallFallsOnceFailsTheLevelAndDoesNotRegenerate) {
     EXPECT_FLOAT_EQ(wall->currentHealth, 0.0f);
     EXPECT_FALSE(base->playerAlive);
     EXPECT_EQ(base->currentBehaviour, PlayerStates::dead);
-    EXPECT_FALSE(wall->RegenerationRunning());
+    EXPECT_TRUE(Globals::winFailActive) << "the level failed";
+
+    // A hit on the fallen wall draws its roll and restarts the regeneration, which waits behind
+    // the closed battle gate and never heals the wall.
+    world->random().Seed(11);
+    engine::Random expected(11);
+    expected.RangeInclusive(1, 100);
     wall->GetDamage(10.0f, nullptr, 0, 0);
+    EXPECT_EQ(world->random().RangeInclusive(1, 100), expected.RangeInclusive(1, 100)) << "one roll per hit";
+    EXPECT_TRUE(wall->RegenerationRunning());
     Run(5.0f);
     EXPECT_FLOAT_EQ(wall->currentHealth, 0.0f);
+    EXPECT_FALSE(wall->alive);
 }
 
 TEST_F(Wall, BattleStartClearsTheArmourAndShowsTheBar) {
