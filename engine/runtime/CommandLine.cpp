@@ -6,6 +6,8 @@
 #include <functional>
 #include <limits>
 
+#include "engine/runtime/TextParsing.h"
+
 namespace engine {
 
 namespace {
@@ -21,14 +23,7 @@ bool ParseInt(const std::string& text, int& value) {
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-bool ParseSeconds(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* stop = nullptr;
-    value = std::strtod(text.c_str(), &stop);
-    return stop == text.c_str() + text.size() && std::isfinite(value);
-}
-
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+bool ParseSeconds(const std::string& text, double& value) { return ParseFiniteNumber(text, value); }
 
 }  // namespace
 

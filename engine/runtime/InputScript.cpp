@@ -12,6 +12,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/TextParsing.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -45,14 +46,7 @@ std::string Rest(const std::string& line, const std::vector<Token>& tokens, size
     return line.substr(tokens[first].begin, last.begin + last.text.size() - tokens[first].begin);
 }
 
-bool Number(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* stop = nullptr;
-    value = std::strtod(text.c_str(), &stop);
-    return stop == text.c_str() + text.size() && std::isfinite(value);
-}
-
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+bool Number(const std::string& text, double& value) { return ParseFiniteNumber(text, value); }
 
 }  // namespace
 
