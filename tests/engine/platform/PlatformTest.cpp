@@ -20,6 +20,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/platform/ScreenCapture.h"
+#include "tests/support/TextShape.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -27,13 +28,7 @@ using nlohmann::json;
 
 namespace {
 
-// True when `text` has the shape of `shape`: each '9' a digit, everything else literal.
-bool HasShape(const std::string& text, const std::string& shape) {
-    if (text.size() != shape.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (shape[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
-    return true;
-}
+using testsupport::HasShape;
 
 fs::path FreshDir(const std::string& tag) {
     const fs::path dir = fs::path(::testing::TempDir()) / ("platform-" + std::to_string(getpid()) + "-" + tag);

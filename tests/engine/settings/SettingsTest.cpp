@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
+#include "tests/support/TextShape.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -20,13 +21,7 @@ using engine::SettingValue;
 
 namespace {
 
-// True when `text` has the shape of `shape`: each '9' a digit, everything else literal.
-bool HasShape(const std::string& text, const std::string& shape) {
-    if (text.size() != shape.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (shape[i] == '9' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
-    return true;
-}
+using testsupport::HasShape;
 
 // A fresh folder per test and a captured log.
 class SettingsFile : public ::testing::Test {
