@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ShapeRenderer.h"
 #include "flow/LevelBGSlide.h"
+#include "scenes/UiFactory.h"
 
 namespace {
 
@@ -19,14 +20,7 @@ struct Palette {
 engine::ShapeRenderer* AddShape(engine::World& world, engine::Transform* parent, const std::string& name,
                                 engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 position,
                                 const glm::vec4& color, int order) {
-    engine::GameObject* object = world.CreateObject(name, parent);
-    object->transform().SetLocalPosition(position);
-    auto* renderer = object->AddComponent<engine::ShapeRenderer>();
-    renderer->shape = shape;
-    renderer->size = size;
-    renderer->color = color;
-    renderer->sortingOrder = order;
-    return renderer;
+    return scenes::ui::WorldShape(world, name, parent, shape, size, position, color, order);
 }
 
 engine::GameObject* BuildBackground(engine::World& world, const std::string& name, const Palette& colors,

@@ -94,13 +94,7 @@ GameObject* Upright(World& world, const std::string& name, Transform* parent, ve
 
 ShapeRenderer* Shape(World& world, const std::string& name, Transform* parent, ShapeRenderer::Shape kind, vec2 size,
                      vec4 color, vec2 local, int order) {
-    GameObject* object = world.CreateObject(name, parent);
-    object->transform().SetLocalPosition({local, 0.0f});
-    auto* shape = object->AddComponent<ShapeRenderer>();
-    shape->shape = kind;
-    shape->size = size;
-    shape->color = color;
-    shape->sortingOrder = order;
+    ShapeRenderer* shape = ui::WorldShape(world, name, parent, kind, size, {local, 0.0f}, color, order);
     shape->cornerRadius = std::min(size.x, size.y) * 0.3f;
     return shape;
 }

@@ -76,13 +76,7 @@ GameObject* MakeCanvas(World& world, const std::string& name, int order) {
 
 void AddWorldShape(World& world, const std::string& name, Transform* parent, vec2 size, glm::vec3 position,
                    const vec4& color, int order, engine::ShapeRenderer::Shape shape = engine::ShapeRenderer::Rectangle) {
-    GameObject* object = world.CreateObject(name, parent);
-    object->transform().SetLocalPosition(position);
-    auto* renderer = object->AddComponent<engine::ShapeRenderer>();
-    renderer->shape = shape;
-    renderer->size = size;
-    renderer->color = color;
-    renderer->sortingOrder = order;
+    ui::WorldShape(world, name, parent, shape, size, position, color, order);
 }
 
 /// The field's ground: one look for the first level, one for the others.

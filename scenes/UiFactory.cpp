@@ -81,4 +81,17 @@ engine::Slider* Bar(engine::World& world, const std::string& name, engine::Trans
     return slider;
 }
 
+engine::ShapeRenderer* WorldShape(engine::World& world, const std::string& name, engine::Transform* parent,
+                                  engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 localPosition,
+                                  const glm::vec4& color, int sortingOrder) {
+    engine::GameObject* object = world.CreateObject(name, parent);
+    object->transform().SetLocalPosition(localPosition);
+    auto* renderer = object->AddComponent<engine::ShapeRenderer>();
+    renderer->shape = shape;
+    renderer->size = size;
+    renderer->color = color;
+    renderer->sortingOrder = sortingOrder;
+    return renderer;
+}
+
 }  // namespace scenes::ui

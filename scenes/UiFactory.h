@@ -1,11 +1,12 @@
 #pragma once
-// Small builders for the scenes' UI trees: rectangles placed by anchors, images, labels,
-// buttons and bars, in canvas units of the 1080 x 1920 reference layout.
+// Small builders for the scenes' trees: UI rectangles placed by anchors, images, labels, buttons
+// and bars, in canvas units of the 1080 x 1920 reference layout; and world shapes.
 
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -51,5 +52,10 @@ engine::Button* Button(engine::World& world, const std::string& name, engine::Tr
 /// A non-interactive bar: a background with a child "Fill" that grows from the left.
 engine::Slider* Bar(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place,
                     const glm::vec4& background, const glm::vec4& fill);
+
+/// A world object at `localPosition` under `parent` drawn as one shape (size in local units).
+engine::ShapeRenderer* WorldShape(engine::World& world, const std::string& name, engine::Transform* parent,
+                                  engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 localPosition,
+                                  const glm::vec4& color, int sortingOrder);
 
 }  // namespace scenes::ui

@@ -25,6 +25,7 @@
 #include "units/Enemy.h"
 #include "units/HealthBar.h"
 #include "units/Target.h"
+#include "scenes/UiFactory.h"
 
 namespace {
 
@@ -68,11 +69,7 @@ GameObject* Child(World& world, Transform* parent, const char* name, glm::vec3 l
 
 ShapeRenderer* AddShape(World& world, Transform* parent, const char* name, ShapeRenderer::Shape shape,
                         glm::vec2 size, glm::vec4 color, glm::vec3 local, int order) {
-    ShapeRenderer* renderer = Child(world, parent, name, local)->AddComponent<ShapeRenderer>();
-    renderer->shape = shape;
-    renderer->size = size;
-    renderer->color = color;
-    renderer->sortingOrder = order;
+    ShapeRenderer* renderer = scenes::ui::WorldShape(world, name, parent, shape, size, local, color, order);
     renderer->cornerRadius = std::min(size.x, size.y) * 0.3f;
     return renderer;
 }
