@@ -7,7 +7,6 @@
 #include "board/Items.h"
 #include "board/SlotsManagement.h"
 #include "content/LevelRecords.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -148,13 +147,10 @@ TEST_F(WaveFlow, ALevelLostDuringTheWaveEndEmptiesThePitRearmsTheGuardsAndKeepsT
 }
 
 TEST_F(WaveFlow, ALevelWithoutAWaveRecordIsHeldAndLoggedOnceInsteadOfWon) {
-    std::vector<std::string> errors;
-    engine::Log::SetSink([&](engine::LogLevel level, const std::string& text) {
-        if (level == engine::LogLevel::Error) errors.push_back(text);
-    });
+    ExpectError("the level's enemy record is missing or has no waves");
     for (const bool missing : {true, false}) {
         SCOPED_TRACE(missing ? "no record" : "a record of no waves");
-        errors.clear();
+        const size_t before = LoggedErrors().size();
         LoadMainScene(0);
         if (missing) EnemySpawners::Instance->enemySettings = nullptr;
         Globals::gameActive = true;
@@ -165,9 +161,8 @@ TEST_F(WaveFlow, ALevelWithoutAWaveRecordIsHeldAndLoggedOnceInsteadOfWon) {
         EXPECT_EQ(engine::Settings::GetInt("level"), 0) << "no win stored";
         EXPECT_FALSE(Globals::winFailActive);
         EXPECT_EQ(SdkEvents("level_completed"), 0);
-        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_EQ(LoggedErrors().size(), before + 1) << "logged once";
     }
-    engine::Log::SetSink(nullptr);
 }
 
 TEST_F(WaveFlow, WithoutAFailTheShopReopensAfterTheWaveEnd) {

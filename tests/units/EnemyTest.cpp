@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "engine/core/Log.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "flow/LevelManager.h"
@@ -75,21 +71,16 @@ TEST_F(EnemyUnit, ABossAtTheWallDealsTwoHundredAndLeavesTheFieldAtOnce) {
 }
 
 TEST_F(EnemyUnit, AnEnemyWithoutAFollowPositionStandsWhereItIsInsteadOfHittingTheWall) {
-    std::vector<std::string> errors;
-    engine::Log::SetSink([&](engine::LogLevel level, const std::string& text) {
-        if (level == engine::LogLevel::Error) errors.push_back(text);
-    });
+    ExpectError("no follow position (followPosTR)");
     Enemy* lost = MakeEnemy({5.0f, 0.0f, 0.0f}, 50.0f);
     registry->AddEnemyList(lost);
     const engine::Handle<Enemy> handle(lost);
     Run(3.0f);
-    engine::Log::SetSink(nullptr);
     ASSERT_TRUE(handle);
     EXPECT_FLOAT_EQ(lost->transform().position().x, 5.0f);
     EXPECT_FLOAT_EQ(wall->currentHealth, 1000.0f);
     EXPECT_EQ(registry->enemyList.size(), 1u) << "it is still in the battle, to be fought";
-    ASSERT_EQ(errors.size(), 1u) << "logged once";
-    EXPECT_NE(errors.front().find("followPosTR"), std::string::npos) << errors.front();
+    EXPECT_EQ(LoggedErrors().size(), 1u) << "logged once";
 }
 
 TEST_F(EnemyUnit, TheWalkStopsHalfAUnitShortOfTheFollowPositionAlongXAtItsSpeed) {
