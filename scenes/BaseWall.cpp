@@ -54,8 +54,9 @@ BaseWall BuildBaseWall(engine::World& world, const BattleStage& stage, const Bat
     made.base = Node(world, "Base", stage.rootTR, FieldPoint(0.0f, kWallUp));
     made.controller = made.base->AddComponent<PlayerController>();
     made.player = made.base->AddComponent<Player>();
-    made.base->AddComponent<Target>();
+    // The wall's health answers the damage interface: it comes before the target marker.
     made.wall = made.base->AddComponent<PlayerHealthController>();
+    made.base->AddComponent<Target>();
     auto* targeter = made.base->AddComponent<Targeter>();
     made.base->AddComponent<PlayerParent>();
     auto* wallBox = made.base->AddComponent<engine::BoxCollider>();
