@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/units/UnitBars.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -18,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/OpenElasticManuel.h"
-#include "scenes/UiFactory.h"
+#include "uikit/UiFactory.h"
 #include "units/AIMoving.h"
 #include "units/Soldier.h"
 #include "units/SoldierHealthController.h"
@@ -131,7 +132,7 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
     auto* animator = sprites->AddComponent<engine::Animator>();
     Transform* at = &sprites->transform();
     auto shape = [&](const char* name, ShapeRenderer::Shape kindOf, vec2 size, vec2 local, vec4 color, int order) {
-        ShapeRenderer* made = scenes::ui::WorldShape(world, name, at, kindOf, size * s, {local * s, 0.0f}, color, order);
+        ShapeRenderer* made = ui::WorldShape(world, name, at, kindOf, size * s, {local * s, 0.0f}, color, order);
         made->cornerRadius = std::min(size.x, size.y) * s * 0.3f;
         return made;
     };
@@ -147,7 +148,7 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
         shape("LevelPip", ShapeRenderer::Circle, {0.18f, 0.18f}, {-0.25f + 0.25f * float(pip), -0.72f}, kLevelGold, 12);
 
     GameObject* labelObject = world.CreateObject("Label", at);
-    labelObject->transform().SetLocalPosition({0.0f, 0.95f * s, 0.0f});
+    labelObject->transform().SetLocalPosition({0.0f, -1.05f * s, 0.0f});
     auto* label = labelObject->AddComponent<engine::TextRenderer>();
     label->text = std::string(kind.name) + " " + std::to_string(level + 1);
     label->fontSize = 0.15f;
@@ -155,15 +156,22 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
     label->color = level > 0 ? kLevelGold : vec4(1.0f);
     label->sortingOrder = 13;
 
-    ShapeRenderer* trail = scenes::ui::WorldShape(world, "Trail", &root->transform(), ShapeRenderer::RoundedRectangle,
+    ShapeRenderer* trail = ui::WorldShape(world, "Trail", &root->transform(), ShapeRenderer::RoundedRectangle,
                                                   {0.35f * s, 1.2f * s}, {0.0f, 0.8f * s, 0.0f},
                                                   vec4(1.0f, 1.0f, 1.0f, 0.25f), 5);
+
+    UnitBarsLook bars;
+    bars.size = {70.0f, 10.0f};
+    bars.sortingOrder = 1450;
+    bars.armourPlace = ui::At({0.5f, 0.5f}, {-48.0f, 0.0f}, {24.0f, 14.0f});
+    bars.armourTextSize = 10.0f;
+    BuildUnitBars(world, "HealthBar", at, {0.0f, 0.75f * s, 0.0f}, bars, *health);
 
     // Boost icons over the head, one per boost kind, shown at the first boost of that kind.
     GameObject* iconsObject = engine::CreateUIObject(world, "BoostIcons", &root->transform());
     auto* iconsRect = static_cast<engine::RectTransform*>(&iconsObject->transform());
     iconsRect->SetSizeDelta({60.0f, 20.0f});
-    iconsRect->SetLocalPosition({0.0f, 1.25f * s, 0.0f});
+    iconsRect->SetLocalPosition({0.0f, 1.45f * s, 0.0f});
     iconsRect->SetLocalScale(glm::vec3(0.006f));
     auto* canvas = iconsObject->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::Canvas::WorldSpace;
@@ -187,12 +195,12 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
     GameObject* carry = world.CreateObject("WeaponPos", &root->transform());
     carry->transform().SetLocalPosition({-0.5f * s, 0.1f * s, 0.0f});
     for (const char* picture : {"CarriedAxe", "CarriedSword"}) {
-        ShapeRenderer* made = scenes::ui::WorldShape(world, picture, &carry->transform(), ShapeRenderer::Rectangle,
+        ShapeRenderer* made = ui::WorldShape(world, picture, &carry->transform(), ShapeRenderer::Rectangle,
                                                      {0.1f * s, 0.6f * s}, {0, 0, 0}, vec4(0.8f, 0.8f, 0.85f, 1.0f), 12);
         made->gameObject().SetActive(false);
         soldier->weaponCollectableList.emplace_back(&made->gameObject());
     }
-    ShapeRenderer* food = scenes::ui::WorldShape(world, "CarriedFood", &carry->transform(), ShapeRenderer::Circle,
+    ShapeRenderer* food = ui::WorldShape(world, "CarriedFood", &carry->transform(), ShapeRenderer::Circle,
                                                  {0.3f * s, 0.3f * s}, {0, 0, 0}, vec4(0.95f, 0.45f, 0.2f, 1.0f), 12);
     food->gameObject().SetActive(false);
 
