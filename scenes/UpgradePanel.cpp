@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/OpenElasticManuel.h"
 #include "flow/SelfClose.h"
-#include "scenes/UiFactory.h"
+#include "uikit/Theme.h"
+#include "uikit/UiFactory.h"
 #include "upgrades/UpgradeCards.h"
 #include "upgrades/UpgradeManager.h"
 #include "upgrades/UpgradePanelTrigger.h"
@@ -28,25 +28,18 @@ using glm::vec2;
 using glm::vec4;
 using ui::At;
 using ui::Fill;
-
-const vec4 kDim{0.0f, 0.0f, 0.0f, 0.66f};
-const vec4 kCardFace{0.13f, 0.16f, 0.27f, 1.0f};
-const vec4 kSlot{0.07f, 0.08f, 0.14f, 1.0f};
-const vec4 kPick{0.27f, 0.72f, 0.35f, 1.0f};
-const vec4 kCoin{1.0f, 0.82f, 0.18f, 1.0f};
-const vec4 kInk{0.07f, 0.08f, 0.13f, 1.0f};
-const vec4 kReroll{0.55f, 0.36f, 0.86f, 1.0f};
-const vec4 kRoll{0.95f, 0.55f, 0.16f, 1.0f};
+using namespace ui::theme;
 
 // Card accents by what a card improves.
 const vec4 kAttack{0.93f, 0.42f, 0.20f, 1.0f};
-const vec4 kWall{0.24f, 0.56f, 0.92f, 1.0f};
+const vec4 kWall = kSky;
 const vec4 kEnergy{0.20f, 0.78f, 0.74f, 1.0f};
-const vec4 kLoot{0.96f, 0.74f, 0.20f, 1.0f};
+const vec4 kLoot = kStar;
 const vec4 kHand{0.62f, 0.66f, 0.78f, 1.0f};
-const vec4 kCount{0.70f, 0.46f, 0.94f, 1.0f};
+const vec4 kCount = kSoul;
 
-constexpr vec2 kCardSize{350.0f, 540.0f};
+// The side cards sit 380 from the middle of a 1080-wide canvas: 316 wide, they stay on screen.
+constexpr vec2 kCardSize{316.0f, 540.0f};
 
 struct CardSpec {
     std::function<UpgradeCard*(GameObject*)> add;
@@ -96,7 +89,7 @@ vec4 Faded(const vec4& color, float alpha) { return {color.r, color.g, color.b, 
 // the cost label and money icon, and the pick glow.
 UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, const UpgradeSettings& tables,
                        UpgradeManager* manager) {
-    engine::Image* face = ui::Panel(world, spec.name, parent, At({0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize), kCardFace,
+    engine::Image* face = ui::Panel(world, spec.name, parent, At({0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize), kCard,
                                     engine::Image::RoundedRectangle, 40.0f);
     GameObject* object = &face->gameObject();
     Transform* at = &face->transform();
@@ -115,14 +108,14 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
             card->BGListGO.emplace_back(&backdrop->gameObject());
         }
 
-    engine::Image* band = ui::Panel(world, "NameBand", at, At({0.5f, 1.0f}, {0.0f, -58.0f}, {326.0f, 92.0f}),
+    engine::Image* band = ui::Panel(world, "NameBand", at, At({0.5f, 1.0f}, {0.0f, -58.0f}, {296.0f, 92.0f}),
                                     spec.accent, engine::Image::RoundedRectangle, 30.0f);
     band->raycastTarget = false;
-    card->upgradeNameText = ui::Label(world, "UpgradeName", &band->transform(), Fill(8.0f), "", 31.0f, vec4(1.0f));
+    card->upgradeNameText = ui::Label(world, "UpgradeName", &band->transform(), Fill(8.0f), "", 30.0f, vec4(1.0f));
     card->upgradeValue =
-        ui::Label(world, "UpgradeValue", at, At({0.5f, 1.0f}, {0.0f, -178.0f}, {326.0f, 120.0f}), "", 92.0f, spec.accent);
-    card->upgradeExplainText = ui::Label(world, "UpgradeExplain", at, At({0.5f, 0.5f}, {0.0f, -14.0f}, {326.0f, 100.0f}),
-                                         "", 31.0f, vec4(0.92f, 0.93f, 0.97f, 1.0f), engine::TextAnchor::MiddleCenter, false);
+        ui::Label(world, "UpgradeValue", at, At({0.5f, 1.0f}, {0.0f, -178.0f}, {296.0f, 120.0f}), "", 92.0f, spec.accent);
+    card->upgradeExplainText = ui::Label(world, "UpgradeExplain", at, At({0.5f, 0.5f}, {0.0f, -14.0f}, {296.0f, 100.0f}),
+                                         "", 30.0f, vec4(0.92f, 0.93f, 0.97f, 1.0f), engine::TextAnchor::MiddleCenter, false);
 
     // Level bars: a dark slot per level, the bar over it shown once that level is reached.
     constexpr float kBar = 44.0f, kGap = 10.0f;
@@ -130,7 +123,7 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
     for (int level = 0; level < max; ++level) {
         const vec2 place{-row / 2.0f + kBar / 2.0f + float(level) * (kBar + kGap), -104.0f};
         engine::Image* slot = ui::Panel(world, "BarSlot" + std::to_string(level), at, At({0.5f, 0.5f}, place, {kBar, 22.0f}),
-                                        kSlot, engine::Image::RoundedRectangle, 10.0f);
+                                        kTrack, engine::Image::RoundedRectangle, 10.0f);
         slot->raycastTarget = false;
         engine::Image* bar = ui::Panel(world, "Bar" + std::to_string(level), &slot->transform(), Fill(3.0f), spec.accent,
                                        engine::Image::RoundedRectangle, 8.0f);
@@ -139,17 +132,17 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
         card->barList.emplace_back(&bar->gameObject());
     }
 
-    engine::Button* pick = ui::Button(world, "PickButton", at, At({0.5f, 0.0f}, {0.0f, 72.0f}, {300.0f, 100.0f}), "", kPick);
+    engine::Button* pick = ui::Button(world, "PickButton", at, At({0.5f, 0.0f}, {0.0f, 72.0f}, {276.0f, 100.0f}), "", kGood);
     pick->onClick.Add(static_cast<UpgradeButton*>(card), &UpgradeButton::BuyUpgradeButton);
     card->moneyButton = pick;
-    engine::Image* coin = ui::Panel(world, "MoneyIcon", at, At({0.5f, 0.0f}, {-108.0f, 72.0f}, {60.0f, 60.0f}), kCoin,
+    engine::Image* coin = ui::Panel(world, "MoneyIcon", at, At({0.5f, 0.0f}, {-96.0f, 72.0f}, {56.0f, 56.0f}), kStar,
                                     engine::Image::Circle);
     coin->raycastTarget = false;
     ui::Label(world, "Glyph", &coin->transform(), Fill(), "$", 38.0f, kInk);
     card->moneyIMG = coin;
-    card->costText = ui::Label(world, "CostText", at, At({0.5f, 0.0f}, {26.0f, 72.0f}, {210.0f, 100.0f}), "", 44.0f);
+    card->costText = ui::Label(world, "CostText", at, At({0.5f, 0.0f}, {24.0f, 72.0f}, {190.0f, 100.0f}), "", 42.0f);
 
-    engine::Image* glow = ui::Panel(world, "PickGlow", at, Fill(-10.0f), Faded(kCoin, 0.28f),
+    engine::Image* glow = ui::Panel(world, "PickGlow", at, Fill(-10.0f), Faded(kStar, 0.28f),
                                     engine::Image::RoundedRectangle, 46.0f);
     glow->raycastTarget = false;
     glow->gameObject().AddComponent<SelfClose>()->closeDelay = UpgradeManager::kCloseFirstWait + UpgradeManager::kCloseSecondWait;
@@ -173,14 +166,14 @@ UpgradePanel BuildUpgradePanel(World& world, UpgradeManager* manager, Transform*
     UpgradePanel panel;
     const UpgradeSettings& tables = content::UpgradeRecords();
 
-    GameObject* canvasObject = engine::CreateUIObject(world, "UpgradeCanvas");
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 20;  // over the HUD, under the end panels
+    // Over the HUD, under the end panels and settings.
+    GameObject* canvasObject = ui::ScreenCanvas(world, "UpgradeCanvas", 20);
 
     engine::Image* dim = ui::Panel(world, "UpgradePanel", &canvasObject->transform(), Fill(), kDim, engine::Image::Rectangle);
     panel.root = &dim->gameObject();
     Transform* at = &dim->transform();
-    ui::Label(world, "Title", at, At({0.5f, 0.5f}, {0.0f, 520.0f}, {960.0f, 120.0f}), "PICK AN UPGRADE", 78.0f);
-    ui::Label(world, "Hint", at, At({0.5f, 0.5f}, {0.0f, 430.0f}, {960.0f, 70.0f}), "Free: choose one card", 44.0f,
+    ui::Label(world, "Title", at, At({0.5f, 0.5f}, {0.0f, 520.0f}, {960.0f, 120.0f}), "PICK AN UPGRADE", kFontBanner);
+    ui::Label(world, "Hint", at, At({0.5f, 0.5f}, {0.0f, 430.0f}, {960.0f, 70.0f}), "Free: choose one card", kFontSmall,
               vec4(0.85f, 0.87f, 0.95f, 1.0f), engine::TextAnchor::MiddleCenter, false);
 
     GameObject* cardArea = ui::Node(world, "Cards", at, At({0.5f, 0.5f}, {0.0f, 80.0f}, {1080.0f, 700.0f}));
@@ -188,12 +181,12 @@ UpgradePanel BuildUpgradePanel(World& world, UpgradeManager* manager, Transform*
         panel.cards.push_back(BuildCard(world, &cardArea->transform(), spec, tables, manager));
 
     panel.reRollUpgradeButton =
-        ui::Button(world, "RerollButton", at, At({0.5f, 0.5f}, {0.0f, -470.0f}, {480.0f, 130.0f}), "", kReroll);
+        ui::Button(world, "RerollButton", at, At({0.5f, 0.5f}, {0.0f, -470.0f}, {480.0f, 130.0f}), "", kSoul);
     panel.reRollUpgradeCost = ui::Label(world, "Label", &panel.reRollUpgradeButton->transform(), Fill(), "REROLL", 52.0f);
 
     if (shopPanel) {
         panel.reRollButton = ui::Button(world, "RollButton", shopPanel, At({0.0f, 0.0f}, {130.0f, 120.0f}, {220.0f, 120.0f}),
-                                        "", kRoll);
+                                        "", kWarm);
         panel.reRollCost = ui::Label(world, "Label", &panel.reRollButton->transform(), Fill(), "ROLL", 32.0f);
         shopPanel->gameObject().AddComponent<UpgradePanelTrigger>();
     }

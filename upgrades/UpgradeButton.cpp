@@ -3,14 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/OpenElasticManuel.h"
+#include "uikit/Display.h"
 
-namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
+using ui::Show;
 
 void UpgradeButton::BuyUpgradeButton() {
     if (!buyClickActive) return;

@@ -8,17 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/CoefficientTransformation.h"
+#include "uikit/Display.h"
 #include "upgrades/UpgradeManager.h"
 
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
+using ui::SetText;
+using ui::Show;
 
 template <class T>
 const T* Entry(const std::vector<T>& list, int index) {

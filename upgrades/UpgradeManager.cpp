@@ -13,6 +13,7 @@
 #include "flow/Globals.h"
 #include "flow/UIManager.h"
 #include "units/PlayerController.h"
+#include "uikit/Display.h"
 #include "units/PlayerHealthController.h"
 #include "upgrades/UpgradeButton.h"
 #include "upgrades/UpgradeCards.h"
@@ -21,10 +22,8 @@
 namespace {
 
 using CardHandle = engine::Handle<UpgradeButton>;
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using ui::SetText;
+using ui::Show;
 
 void ShowCard(UpgradeButton* card, bool shown) {
     if (card) card->gameObject().SetActive(shown);
@@ -33,10 +32,6 @@ void ShowCard(UpgradeButton* card, bool shown) {
 void HidePickButton(UpgradeButton* card) {
     if (!card) return;
     if (engine::Button* button = card->moneyButton.Get()) button->gameObject().SetActive(false);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
 }
 
 void Erase(std::vector<CardHandle>& list, UpgradeButton* card) {

@@ -12,7 +12,7 @@ namespace {
 using Explain = std::function<std::string(const std::string& value)>;
 
 // Card labels break only at '\n': explanations are broken into lines of at most this many letters.
-constexpr size_t kLineLetters = 18;
+constexpr size_t kLineLetters = 17;
 
 std::string Wrapped(const std::string& text) {
     std::string out, line, word;
