@@ -6,6 +6,8 @@
 //   5 "Soldier"    soldiers, and collectables once taken
 //   6 "Enemy"      enemies; they meet soldiers, never each other, so a crowded lane costs no
 //                  contact pairs
+//   7 "Claw"       collector machines' heads and fingers; they meet the pit and its pieces only
+//   8 "Conveyor"   the soldier belt; it meets soldiers only
 
 namespace content {
 

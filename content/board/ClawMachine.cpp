@@ -85,15 +85,6 @@ ClawPart* Finger(World& world, Transform* head, engine::Rigidbody2D* headBody, C
 
 }  // namespace
 
-int ClawLayer() {
-    const int claw = engine::Layers::NameToLayer("Claw");
-    engine::Layers::SetCollide(claw, claw, false);
-    engine::Layers::SetCollide(claw, engine::Layers::NameToLayer("Unit"), false);
-    engine::Layers::SetCollide(claw, engine::Layers::NameToLayer("Conveyor"), false);
-    engine::Layers::SetCollide(claw, engine::Layers::NameToLayer("Item"), false);
-    return claw;
-}
-
 std::string ClawMachineTemplateName(int level) {
     return "Board/ClawMachine/L" + std::to_string(std::clamp(level, 0, kClawMachineLevels - 1) + 1);
 }
@@ -162,7 +153,7 @@ GameObject* BuildClawMachine(World& world, int level) {
     claw->fillCooldown = fill;
     claw->clawParentTR = &head->transform();
     claw->clawBodyTR = &bodyObject->transform();
-    root->SetLayerRecursively(ClawLayer());
+    root->SetLayerRecursively(engine::Layers::NameToLayer("Claw"));  // see content/GameLayers
     return root;
 }
 

@@ -16,5 +16,3 @@ constexpr int kClawMachineLevels = 3;
 std::string ClawMachineTemplateName(int level);
 /// Builds one claw machine (not yet live).
 engine::GameObject* BuildClawMachine(engine::World& world, int level);
-/// Layer of the machines' parts: they meet pit pieces and the pit, never soldiers or the belt.
-int ClawLayer();

@@ -112,8 +112,7 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
     const float grow = 1.0f + 0.6f * float(level);
 
     GameObject* root = world.CreateObject(SoldierTemplateName(type, level, onField));
-    // Soldiers have a layer of their own so that the collector machines pass through them.
-    root->SetLayer(engine::Layers::NameToLayer("Unit"));
+    root->SetLayer(engine::Layers::NameToLayer("Soldier"));  // declared with its matrix in content/GameLayers
     auto* body = root->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(onField ? 0.0f : 1.0f);
     body->SetMass(5.0f);
