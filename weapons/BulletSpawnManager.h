@@ -2,6 +2,8 @@
 // The spawn service of every short-lived object (declared with what the battle units call; the
 // pooled effects and texts come with the weapons work). Virtual so tests can observe the calls.
 
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "flow/Singleton.h"
@@ -14,4 +16,6 @@ public:
     virtual void SpawnSnow(glm::vec3 pos, float _time) {}
     /// A floating damage number of `damageValue` at `pos`.
     virtual void DamagePointSpawn(glm::vec3 pos, int damageValue, bool criticalActive, bool isEnemy) {}
+    /// The floating "Lvl N" text of a board merge at `pos` in `_color`.
+    virtual void MergeLevelPointSpawn(glm::vec3 pos, std::string pointValue, glm::vec4 _color) {}
 };
