@@ -4,17 +4,15 @@
 // cells and items are scene data the board reads: during the tutorial steps only the named
 // cells take a drop.
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class Transform;
 }
 
-class MergeTutorialManager : public engine::Component {
+class MergeTutorialManager : public Singleton<MergeTutorialManager> {
 public:
-    static inline MergeTutorialManager* Instance = nullptr;
-
     engine::Handle<engine::Transform> first_Slot_TR;  ///< the cell of steps 1 and 6
     engine::Handle<engine::Transform> sec_Slot_TR;    ///< the cell of step 3
     engine::Handle<engine::Transform> firstItem_TR;   ///< the first starter item
@@ -31,9 +29,4 @@ public:
     virtual void HandTutorialEnd_2() {}
     virtual void HandTutorialEnd_3() {}
     virtual void HandTutorialEnd_4() {}
-
-    void OnCreate() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };

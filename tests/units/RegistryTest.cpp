@@ -55,6 +55,7 @@ protected:
         registry->enemyCountText = label;
         MakeBase(1000.0f);
         level = world->CreateObject("Level")->AddComponent<LevelManager>();
+        ExpectError("LevelManager: no level records");  // kept bare: only its wave-end check is used
         Frames(1);
     }
     Enemy* Listed(bool boss = false, bool minion = false) {

@@ -22,6 +22,7 @@ protected:
     }
     /// Uses `record` as the level's record and lets the scene-start steps run.
     void UseRecord(EnemiesSettings record) {
+        ExpectError("LevelManager: no level records");  // kept bare: only its wave-end check is used
         this->record = std::move(record);
         spawner->enemySettingsList = {&this->record};
         spawner->enemySettingsByBoss = &minions;
