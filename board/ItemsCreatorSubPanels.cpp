@@ -142,6 +142,10 @@ ItemSubSlots* ItemsCreatorSubPanels::Cell(int index) const {
 }
 
 int ItemsCreatorSubPanels::AddNewSlot() {
+    if (!itemSubSlotPrefab.valid()) {
+        engine::Log::Warning("shop: no shop cell template; no cell added");
+        return -1;
+    }
     const int i = int(itemSubSlotList.size()) / 2;
     const ItemSubSlots* at = Cell(i);
     const glm::vec3 position = at ? at->transform().position() : transform().position();

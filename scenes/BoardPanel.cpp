@@ -11,12 +11,14 @@
 #include "board/SlotsPanel.h"
 #include "content/board/BoardItems.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Button.h"
 #include "flow/OpenElasticManuel.h"
+#include "units/PlayerManager.h"
 
 namespace scenes {
 
@@ -81,8 +83,10 @@ Slots* BuildCell(engine::World& world, engine::Transform* parent, int row, int c
 
 }  // namespace
 
-BoardPanel BuildBoardPanel(engine::World& world, engine::Camera* draggableCamera, engine::Button* battleButton) {
+BoardPanel BuildBoardPanel(engine::World& world, engine::Camera* draggableCamera, engine::Button* battleButton,
+                           PlayerManager* registry) {
     BoardPanel built;
+    if (registry) registry->_spawnersData = &content::BoardSpawnersData();
     GameObject* holder = world.CreateObject("MergeBoardArea");
     GameObject* root = world.CreateObject("MergeBoard", &holder->transform());
     root->transform().SetLocalPosition({0.0f, kDownPos, 0.0f});
@@ -134,6 +138,8 @@ BoardPanel BuildBoardPanel(engine::World& world, engine::Camera* draggableCamera
         shop->itemSubSlotList.push_back(subSlot);
     }
 
+    holder->SetLayerRecursively(engine::Layers::NameToLayer("Board"));
+    shopObject->SetLayerRecursively(engine::Layers::NameToLayer("Board"));
     built.board = board;
     built.shop = shop;
     built.tutorial = tutorial;

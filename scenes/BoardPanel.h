@@ -14,6 +14,7 @@ class World;
 }  // namespace engine
 class ItemsCreatorSubPanels;
 class MergeTutorialManager;
+class PlayerManager;
 class Slots;
 class SlotsManagement;
 
@@ -30,8 +31,9 @@ struct BoardPanel {
 constexpr int kBoardRows = 3;
 constexpr int kBoardColumns = 5;
 
-/// Builds the board and the shop; items are dragged through `draggableCamera`, and the board
-/// gates `battleButton`.
-BoardPanel BuildBoardPanel(engine::World& world, engine::Camera* draggableCamera, engine::Button* battleButton);
+/// Builds the board and the shop; items are dragged through `draggableCamera`, the board gates
+/// `battleButton`, and the battle registry (when given) reads the board's tables.
+BoardPanel BuildBoardPanel(engine::World& world, engine::Camera* draggableCamera, engine::Button* battleButton,
+                           PlayerManager* registry = nullptr);
 
 }  // namespace scenes

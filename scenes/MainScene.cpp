@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "scenes/BattleBase.h"
+#include "scenes/BoardPanel.h"
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
@@ -29,7 +30,7 @@ void BuildMainScene(engine::World& world) {
     engine::Transform* hud = &ui::ScreenCanvas(world, "HUDCanvas", 10)->transform();
     const TopBar topBar = BuildTopBar(world, hud, managers);
     BuildWaveBar(world, &topBar.wavePanel->transform(), managers);
-    BuildShopPanel(world, hud, managers);
+    const ShopPanel shop = BuildShopPanel(world, hud, managers);
 
     // The overlay canvas, above the menus.
     engine::Transform* overlay = &ui::ScreenCanvas(world, "OverlayCanvas", 30)->transform();
@@ -37,7 +38,8 @@ void BuildMainScene(engine::World& world) {
     BuildEndPanels(world, overlay, managers);
     BuildSettingsPanel(world, overlay, managers);
 
-    BuildBattleBase(world, hud, topBar);
+    const BattleBase battle = BuildBattleBase(world, hud, topBar);
+    BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
 }
 
 namespace {

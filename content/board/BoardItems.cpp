@@ -171,7 +171,6 @@ void AddBehaviours(World& world, Transform* parent, std::vector<engine::Handle<B
 GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     GameObject* root = engine::CreateUIObject(world, kind.templateName);
     dynamic_cast<engine::RectTransform*>(&root->transform())->SetSizeDelta({0.3f, 0.3f});
-    root->SetLayer(engine::Layers::NameToLayer("Item"));
     auto* item = root->AddComponent<Items>();
     item->itemType = kind.type;
     item->itemId = kind.itemId;
@@ -213,6 +212,7 @@ GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     GameObject* badge = UiBadge(world, &root->transform(), kind);
     badge->SetActive(false);
     chooser->uiLook = badge;
+    root->SetLayerRecursively(engine::Layers::NameToLayer("Item"));
     return root;
 }
 

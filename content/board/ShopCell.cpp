@@ -4,6 +4,7 @@
 #include "board/ItemSubSlots.h"
 #include "content/board/BoardItems.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -80,6 +81,7 @@ GameObject* BuildShopCell(engine::World& world) {
     cell->goldIconGO = &coin->gameObject();
     cell->costTicketGO = &ticket->gameObject();
     ticket->gameObject().SetActive(false);
+    root->SetLayerRecursively(engine::Layers::NameToLayer("Board"));
     return root;
 }
 
