@@ -53,7 +53,7 @@ public:
     /// The free roll after a wave: ends the battle phase, rolls 1.5 s later and shows the shop.
     virtual void OpenItemSelectPanel();
     /// A shop roll (normal, or a scripted tutorial roll); `free` is not read.
-    void ReRoll(bool free);
+    virtual void ReRoll(bool free);
     /// Battle start: hides the background and clears the offers.
     virtual void CurrentItemReset();
     /// Adds a shop cell at index (cells / 2) and returns that index.

@@ -9,12 +9,6 @@ using boardtest::BoardTestWorld;
 
 namespace {
 
-class CountingUpgrades : public UpgradeManager {
-public:
-    int rollChecks = 0;
-    void ReRollMoneyEnoughCheck() override { ++rollChecks; }
-};
-
 class CountingItem : public Items {
 public:
     int starts = 0;
@@ -24,7 +18,10 @@ public:
 }  // namespace
 
 TEST_F(BoardTestWorld, TheBattleButtonWaitsForASoldierItemOnASpawnerCell) {
-    auto* upgrades = world->CreateObject("Upgrades")->AddComponent<CountingUpgrades>();
+    auto* upgrades = world->CreateObject("Upgrades")->AddComponent<UpgradeManager>();
+    auto* roll = world->CreateObject("RollButton")->AddComponent<engine::Button>();
+    upgrades->reRollButton = roll;
+    Globals::moneyAmount = 1000;
     Build();
     Items* soldier = Offer(0);
     Items* booster = Offer(1);
@@ -33,17 +30,18 @@ TEST_F(BoardTestWorld, TheBattleButtonWaitsForASoldierItemOnASpawnerCell) {
     EXPECT_FALSE(battle->interactable);  // placed, but not a soldier
     DragItem(soldier, At(Cell(2, 2)));
     EXPECT_FALSE(battle->interactable);  // a claw cell is no spawner cell
-    const int checks = upgrades->rollChecks;
+    EXPECT_FALSE(roll->interactable);
     DragItem(soldier, At(Cell(1, 2)));
     EXPECT_TRUE(battle->interactable);
     EXPECT_TRUE(board()._soldierActive);
-    EXPECT_GT(upgrades->rollChecks, checks);
+    EXPECT_TRUE(roll->interactable);  // the ROLL button heard the gate too
 
     engine::Input::QueuePointerDown(Screen(soldier->transform().position()));
     Frames(1);
     engine::Input::QueuePointerMove(Screen({0.0f, 2.0f, 0.0f}));
     Frames(2);
     EXPECT_FALSE(battle->interactable);  // picked up
+    EXPECT_FALSE(roll->interactable);
     engine::Input::QueuePointerUp(Screen({0.0f, 2.0f, 0.0f}));
     Run(0.5f);
     EXPECT_TRUE(battle->interactable);  // back in its cell

@@ -25,6 +25,7 @@ TEST(FailedLevelRun, FromTheLoaderTheFirstLevelIsPlayedToItsFailAndTheDumpShowsI
         script << "6.1 drag-object BoardItem_Soldier1 Cell02 0.8\n";  // the Battle button needs a soldier item
         for (int t = 7; t < 170; t += 2) {
             script << t << " press BattleButton\n";
+            script << t << " press PickButton\n";  // the upgrade card offered between waves
             script << t << " set Globals.enemySpawnActive 1\n";
         }
     }
