@@ -21,8 +21,3 @@ engine::Routine ItemsCreatorSubPanels::ReopenShop() {
     if (UIManager* ui = UIManager::Instance)
         if (engine::GameObject* panel = ui->itemSelectPanelGO.Get()) panel->SetActive(true);
 }
-
-void ItemsCreatorSubPanels::OnCreate() { Instance = this; }
-void ItemsCreatorSubPanels::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}

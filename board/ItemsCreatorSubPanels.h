@@ -4,11 +4,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "flow/Singleton.h"
 
-class ItemsCreatorSubPanels : public engine::Component {
+class ItemsCreatorSubPanels : public Singleton<ItemsCreatorSubPanels> {
 public:
-    static inline ItemsCreatorSubPanels* Instance = nullptr;
-
     /// Seconds from the wave end to the shop reopening.
     float reopenDelay = 1.5f;
 
@@ -17,8 +16,6 @@ public:
     /// Closes the shop's offers at battle start.
     virtual void CurrentItemReset();
 
-    void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine ReopenShop();

@@ -2,16 +2,10 @@
 // The first-run board tutorial hands (declared with what the Start button calls).
 
 #include "engine/core/Component.h"
+#include "flow/Singleton.h"
 
-class MergeTutorialManager : public engine::Component {
+class MergeTutorialManager : public Singleton<MergeTutorialManager> {
 public:
-    static inline MergeTutorialManager* Instance = nullptr;
-
     /// Shows the first tutorial hand.
     virtual void HandTutorialStart_1() {}
-
-    void OnCreate() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };

@@ -8,13 +8,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "flow/Singleton.h"
 
 class Items;
 
-class SlotsManagement : public engine::Component {
+class SlotsManagement : public Singleton<SlotsManagement> {
 public:
-    static inline SlotsManagement* Instance = nullptr;
-
     /// Every placed board item, in placing order.
     std::vector<engine::Handle<Items>> allItemSlot;
     /// Placed soldier spawners.
@@ -30,7 +29,4 @@ public:
     virtual void CheckEnoughAllItems();
     /// Lowers the board panel after the soldiers were cleared.
     virtual void DownPanel();
-
-    void OnCreate() override;
-    void OnDestroy() override;
 };

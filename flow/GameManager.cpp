@@ -24,12 +24,6 @@ void SetText(engine::Text* label, const std::string& text) {
 
 }  // namespace
 
-void GameManager::OnCreate() { Instance = this; }
-
-void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void GameManager::Start() { world().time().targetFrameRate = 60; }
 
 bool GameManager::EndLevel() {

@@ -6,12 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "flow/Singleton.h"
 
-class GameManager : public engine::Component {
+class GameManager : public Singleton<GameManager> {
 public:
-    /// The scene's game manager, or nullptr.
-    static inline GameManager* Instance = nullptr;
-
     /// The level is won (once per scene; a later Win or Fail does nothing).
     void Win();
     /// The level is lost (once per scene).
@@ -31,9 +29,7 @@ public:
     /// Does nothing.
     void SaveGlobalDatas();
 
-    void OnCreate() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     /// Steps shared by Win and Fail; false when the level was already over.

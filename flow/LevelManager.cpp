@@ -36,12 +36,6 @@ void SetText(engine::Text* label, const std::string& text) {
 
 }  // namespace
 
-void LevelManager::OnCreate() { Instance = this; }
-
-void LevelManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void LevelManager::Start() {
     SetText(waveText, "");
     Show(wavePanelGO, false);

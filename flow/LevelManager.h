@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "flow/LevelScriptable.h"
 #include "flow/NewItemData.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class GameObject;
@@ -22,10 +23,8 @@ class Transform;
 }  // namespace engine
 class LevelBGSlide;
 
-class LevelManager : public engine::Component {
+class LevelManager : public Singleton<LevelManager> {
 public:
-    /// The scene's level manager, or nullptr.
-    static inline LevelManager* Instance = nullptr;
     /// Start order of the level manager: before every other component.
     static constexpr int kStartPriority = -1000;
 
@@ -68,9 +67,7 @@ public:
     int ChapterCountOfLevel() const;
 
     int StartPriority() const override { return kStartPriority; }
-    void OnCreate() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine StartDelay();

@@ -27,12 +27,6 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
 }
 }  // namespace
 
-void MenuManager::OnCreate() { Instance = this; }
-
-void MenuManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void MenuManager::Start() {
     const int firstStart = engine::Settings::GetInt("firststarttutorial", 0);
     if (firstStart == 0) {

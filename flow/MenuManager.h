@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class GameObject;
@@ -29,10 +30,8 @@ public:
     engine::Handle<engine::Text> textRatio;                    ///< "% " and the ratio in percent
 };
 
-class MenuManager : public engine::Component {
+class MenuManager : public Singleton<MenuManager> {
 public:
-    static inline MenuManager* Instance = nullptr;
-
     engine::Handle<engine::GameObject> mainMenuGO, skillMenuGO;  ///< the two menus
     engine::Handle<engine::GameObject> moneyPanel, starPanel;    ///< HUD counter panels
     engine::Handle<engine::GameObject> recycleGO;                ///< hand-board recycle area
@@ -64,8 +63,6 @@ public:
     /// The ratio label: "% " and ratio x 100 rounded to a whole number.
     static std::string RatioText(float ratio);
 
-    void OnCreate() override;
-    void OnDestroy() override;
     void Start() override;
 
 private:

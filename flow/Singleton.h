@@ -1,18 +1,29 @@
 #pragma once
-// Base of a scene manager that is reached through a static `Instance`: the manager stores itself
-// when it is created (the last one created wins) and clears the static when it is destroyed while
-// still the one stored, so `Instance` never names a freed object. Callers test it for null.
+// The one way a scene manager is reached through a static `Instance`:
+//
+//     class LevelManager : public Singleton<LevelManager> { ... };      // a plain component
+//     class Foo : public Singleton<Foo, SomeBase> { ... };               // keeps another base
+//
+// The manager stores itself when it is created (the last one created wins) and clears the static
+// when it is destroyed while still the one stored, so `Instance` never names a freed object.
+// Both run from the engine's bookkeeping hooks, so the manager may override OnCreate and
+// OnDestroy freely without calling up.
 
 #include "engine/core/Component.h"
 
-template <class T>
-class Singleton : public engine::Component {
+template <class T, class Base = engine::Component>
+class Singleton : public Base {
 public:
     /// The scene's manager of type T, or nullptr when none is alive.
     static inline T* Instance = nullptr;
 
-    void OnCreate() override { Instance = static_cast<T*>(this); }
-    void OnDestroy() override {
+protected:
+    void BeforeCreate() override {
+        Base::BeforeCreate();
+        Instance = static_cast<T*>(this);
+    }
+    void AfterDestroy() override {
         if (Instance == static_cast<T*>(this)) Instance = nullptr;
+        Base::AfterDestroy();
     }
 };

@@ -38,14 +38,9 @@ void SetText(engine::Text* label, const std::string& text) {
 }  // namespace
 
 void UIManager::OnCreate() {
-    Instance = this;
     if (moneyImg_TR) firstSizeMoney = moneyImg_TR->localScale();
     if (starImg_TR) firstSizeStar = starImg_TR->localScale();
     Globals::starAmount = engine::Settings::GetInt("starAmount", 0);
-}
-
-void UIManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void UIManager::Start() {

@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class Button;
@@ -22,10 +23,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class UIManager : public engine::Component {
+class UIManager : public Singleton<UIManager> {
 public:
-    /// The scene's HUD, or nullptr.
-    static inline UIManager* Instance = nullptr;
     /// Count-up speeds, per second.
     static constexpr float kMoneyCountSpeed = 4.0f;
     static constexpr float kStarCountSpeed = 2.0f;
@@ -77,7 +76,6 @@ public:
     void OnCreate() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     enum class Counter { Money, Star, Soul };

@@ -12,12 +12,6 @@
 #include "flow/Globals.h"
 #include "flow/WaveLevel.h"
 
-void WaveProgressManager::OnCreate() { Instance = this; }
-
-void WaveProgressManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 WaveLevel* WaveProgressManager::Marker(int index) const {
     if (index < 0 || index >= int(waveLevelList.size())) return nullptr;
     return waveLevelList[size_t(index)].Get();

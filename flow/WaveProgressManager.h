@@ -8,16 +8,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class Slider;
 }
 class WaveLevel;
 
-class WaveProgressManager : public engine::Component {
+class WaveProgressManager : public Singleton<WaveProgressManager> {
 public:
-    /// The scene's wave bar, or nullptr.
-    static inline WaveProgressManager* Instance = nullptr;
     /// Height (canvas units) of the bar's rectangle.
     static constexpr int kBarHeight = 40;
     /// Sum of the bar's anchored y at progress 0 and at progress 1.
@@ -40,8 +39,6 @@ public:
     /// Marks the current and the next wave.
     void SetWaveLevelSize();
 
-    void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine ValueRoutine(float from, float to, float speed);

@@ -3,16 +3,10 @@
 // button call).
 
 #include "engine/core/Component.h"
+#include "flow/Singleton.h"
 
-class ItemCreatorSubPanel : public engine::Component {
+class ItemCreatorSubPanel : public Singleton<ItemCreatorSubPanel> {
 public:
-    static inline ItemCreatorSubPanel* Instance = nullptr;
-
     /// Makes one hand item of tier `itemLevel`.
     virtual void ItemCreator(int itemLevel) {}
-
-    void OnCreate() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };

@@ -3,14 +3,10 @@
 // price check is virtual so tests can observe it.
 
 #include "engine/core/Component.h"
+#include "flow/Singleton.h"
 
-class SlotBuyManager : public engine::Component {
+class SlotBuyManager : public Singleton<SlotBuyManager> {
 public:
-    static inline SlotBuyManager* Instance = nullptr;
-
     /// Refreshes every buy button for the current money.
     virtual void CheckEnoughMoney();
-
-    void OnCreate() override;
-    void OnDestroy() override;
 };

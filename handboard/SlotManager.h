@@ -5,18 +5,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "flow/Singleton.h"
 
 class Item;
 
-class SlotManager : public engine::Component {
+class SlotManager : public Singleton<SlotManager> {
 public:
-    static inline SlotManager* Instance = nullptr;
-
     /// Pre-placed hand items, shown and dropped by the Start button.
     std::vector<engine::Handle<Item>> itemHandLevelList;
-
-    void OnCreate() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };

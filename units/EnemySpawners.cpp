@@ -35,10 +35,7 @@ const EnemiesSettings* RecordForLevel(const std::vector<const EnemiesSettings*>&
 
 }  // namespace
 
-void EnemySpawners::OnCreate() { Instance = this; }
-
 void EnemySpawners::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
     GameEventSystem::RPG_Start.Remove(this, &EnemySpawners::SpawnStart);
 }
 

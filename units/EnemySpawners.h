@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class Camera;
@@ -21,10 +22,8 @@ class Transform;
 class Enemy;
 struct EnemiesSettings;
 
-class EnemySpawners : public engine::Component {
+class EnemySpawners : public Singleton<EnemySpawners> {
 public:
-    static inline EnemySpawners* Instance = nullptr;
-
     float enemyHealthFactor = 1.5f;         ///< base enemy health factor
     float enemyHealth_DecreaseValue = 0.2f; ///< factor removed per attempt from the activator step on
     float currentDifficultFactor = 0.0f;    ///< the current wave's factor; also scales damage
@@ -72,7 +71,6 @@ public:
     /// Ends every spawn routine (wave end, level end).
     void StopSpawning();
 
-    void OnCreate() override;
     void OnDestroy() override;
     void Start() override;
 

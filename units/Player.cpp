@@ -20,12 +20,6 @@ const float kHandRightX[4] = {-0.264f, 0.2f, -0.287f, 0.229f};
 const float kHandLeftX[4] = {-0.2f, 0.264f, -0.229f, 0.287f};
 }  // namespace
 
-void Player::OnCreate() { Instance = this; }
-
-void Player::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void Player::Start() { CopyFactors(); }
 
 void Player::Update() {

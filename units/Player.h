@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "units/PlayerStates.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class Animator;
@@ -23,10 +24,8 @@ class PlayerHealthController;
 class Targeter;
 struct PlayersSettings;
 
-class Player : public engine::Component {
+class Player : public Singleton<Player> {
 public:
-    static inline Player* Instance = nullptr;
-
     engine::Event<> OnUpdate;                          ///< raised every frame when it has subscribers
     PlayerStates currentBehaviour = PlayerStates::idle;///< dead after PlayerFail
     engine::Handle<Targeter> playerTargeter;           ///< not read
@@ -67,8 +66,6 @@ public:
     void GunSetUp(engine::Transform* handTR, engine::Transform* gunTR,
                   const std::vector<engine::Handle<GunSystem>>& gunTemplates, int handID);
 
-    void OnCreate() override;
-    void OnDestroy() override;
     void Start() override;
     void Update() override;
 

@@ -8,12 +8,6 @@
 #include "units/PlayerHealthController.h"
 #include "units/PlayersSettings.h"
 
-void PlayerController::OnCreate() { Instance = this; }
-
-void PlayerController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void PlayerController::Start() { CopyFactors(); }
 
 void PlayerController::Update() { CopyFactors(); }

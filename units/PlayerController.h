@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "units/PlayerStates.h"
 #include "units/PlayersSettings.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class GameObject;
@@ -19,10 +20,8 @@ class Conveyor;
 class GunSystem;
 class PlayerHealthController;
 
-class PlayerController : public engine::Component {
+class PlayerController : public Singleton<PlayerController> {
 public:
-    static inline PlayerController* Instance = nullptr;
-
     engine::Handle<Conveyor> _conveyor;                 ///< the soldier conveyor
     engine::Handle<engine::GameObject> healthBarGO;     ///< the wall's bar, shown at battle start
     PlayersSettings* _playerSettings = nullptr;         ///< the tuning record
@@ -53,8 +52,6 @@ public:
     /// The wall has fallen: the level fails and every spawn stops.
     void PlayerDeath();
 
-    void OnCreate() override;
-    void OnDestroy() override;
     void Start() override;
     void Update() override;
 

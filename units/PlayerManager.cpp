@@ -20,12 +20,6 @@
 #include "units/Soldier.h"
 #include "weapons/BulletSpawnManager.h"
 
-void PlayerManager::OnCreate() { Instance = this; }
-
-void PlayerManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void PlayerManager::Update() {
     if (engine::Input::GetKeyDown("b") && ItemCreatorSubPanel::Instance)
         ItemCreatorSubPanel::Instance->ItemCreator(std::clamp(Globals::currentLevelIndex / 5, 0, 4));

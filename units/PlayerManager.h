@@ -15,6 +15,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "flow/Singleton.h"
 
 namespace engine {
 class GameObject;
@@ -28,10 +29,8 @@ class Soldier;
 class Target;
 struct SpawnersData;
 
-class PlayerManager : public engine::Component {
+class PlayerManager : public Singleton<PlayerManager> {
 public:
-    static inline PlayerManager* Instance = nullptr;
-
     engine::Template arrowWeapon;        ///< template of one arrow-rain arrow
     engine::Template crushingStone;      ///< template of the crushing stone
     engine::Template crushingIce;        ///< template of the snowflake ice block
@@ -97,8 +96,6 @@ public:
     /// Live enemies of the list (entries whose enemy was destroyed are skipped).
     std::vector<Enemy*> LiveEnemies() const;
 
-    void OnCreate() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

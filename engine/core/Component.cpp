@@ -9,6 +9,17 @@ namespace engine {
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 Component::~Component() = default;
 
+void Component::RunCreate() {
+    created_ = true;
+    BeforeCreate();
+    OnCreate();
+}
+
+void Component::RunDestroy() {
+    OnDestroy();
+    AfterDestroy();
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 const std::string& Component::name() const { return owner_->name(); }
@@ -24,10 +35,7 @@ void Component::SetEnabled(bool enabled) {
     World& w = world();
     if (enabled) {
         if (owner_->activeInHierarchy()) {
-            if (!created_) {
-                created_ = true;
-                OnCreate();
-            }
+            if (!created_) RunCreate();
             w.EnableComponent(*this);
         }
     } else {

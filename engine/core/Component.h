@@ -58,6 +58,14 @@ public:
     /// Start order: lower values start first; equal values start in creation order.
     virtual int StartPriority() const { return 0; }
 
+protected:
+    // Bookkeeping hooks for bases and mixins: BeforeCreate runs just before OnCreate and
+    // AfterDestroy just after OnDestroy, so a subclass that overrides those two needs no call up.
+    virtual void BeforeCreate() {}
+    virtual void AfterDestroy() {}
+
+public:
+
     // ---- state ----
     GameObject& gameObject() const { return *owner_; }
     /// False only while a component is being made, before it is added to an object.
@@ -89,6 +97,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    void RunCreate();   // marks created, then BeforeCreate and OnCreate
+    void RunDestroy();  // OnDestroy, then AfterDestroy
     GameObject* owner_ = nullptr;
     uint64_t order_ = 0;
     bool enabled_ = true;

@@ -88,8 +88,7 @@ void World::EndBuild() {
     // Every creation hook of the new tree, then every enabled hook.
     for (Component* component : fresh) {
         if (component->IsDestroyed() || component->created_ || !component->owner_->activeInHierarchy()) continue;
-        component->created_ = true;
-        component->OnCreate();
+        component->RunCreate();
     }
     for (Component* component : fresh) EnableComponent(*component);
 }
@@ -97,8 +96,7 @@ void World::EndBuild() {
 void World::AdoptComponent(Component& component) {
     behaviours_.push_back(&component);
     if (!component.owner_->activeInHierarchy()) return;
-    component.created_ = true;
-    component.OnCreate();
+    component.RunCreate();
     EnableComponent(component);
 }
 
@@ -128,8 +126,7 @@ void World::ActivateTree(GameObject& root) {
             if (entry.component.get() != &object->transform()) list.push_back(entry.component.get());
     for (Component* component : list) {
         if (component->IsDestroyed() || component->created_ || !component->owner_->activeInHierarchy()) continue;
-        component->created_ = true;
-        component->OnCreate();
+        component->RunCreate();
     }
     for (Component* component : list) EnableComponent(*component);
 }
@@ -414,7 +411,7 @@ void World::CollectGarbage() {
             }
         }
         for (Component* part : parts)
-            if (part->created_ && part != &part->owner_->transform()) part->OnDestroy();
+            if (part->created_ && part != &part->owner_->transform()) part->RunDestroy();
         tweens_->DropDead();
         // Free: components removed alone, then whole objects.
         std::vector<Component*> lone;

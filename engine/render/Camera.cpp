@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,6 +28,32 @@ std::vector<Camera*> Camera::allCameras() {
     std::sort(cameras.begin(), cameras.end(),
               [](const Camera* a, const Camera* b) { return a->creationOrder() < b->creationOrder(); });
     return cameras;
+}
+
+std::vector<Camera::Pass> Camera::DrawOrder(const World& world) {
+    std::vector<Camera*> cameras;
+    if (const auto* list = EnabledList<CameraView>::Of(world))
+        for (CameraView* view : *list)
+            if (auto* camera = dynamic_cast<Camera*>(view); camera && !camera->IsDestroyed()) cameras.push_back(camera);
+    std::set<const Camera*> stacked;
+    for (const Camera* camera : cameras)
+        for (const Handle<Camera>& overlay : camera->cameraStack)
+            if (overlay.Get() && overlay.Get() != camera) stacked.insert(overlay.Get());
+    std::vector<Camera*> bases;
+    for (Camera* camera : cameras)
+        if (camera->renderType == Camera::Base && !stacked.count(camera)) bases.push_back(camera);
+    std::stable_sort(bases.begin(), bases.end(), [](const Camera* a, const Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->creationOrder() < b->creationOrder();
+    });
+    std::vector<Pass> passes;
+    for (Camera* base : bases) {
+        passes.push_back({base, true});
+        for (const Handle<Camera>& overlay : base->cameraStack) {
+            Camera* camera = overlay.Get();
+            if (camera && camera != base && camera->isActiveAndEnabled()) passes.push_back({camera, false});
+        }
+    }
+    return passes;
 }
 
 int Camera::pixelWidth() const { return Input::screenSize().x; }

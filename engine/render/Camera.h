@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class World;
+
 /// Maps camera-space points (x right, y up, z forward, world units) to screen pixels.
 struct CameraLens {
     bool orthographic = false;
@@ -68,6 +70,14 @@ public:
     static Camera* main();
     /// Enabled cameras of the current world in creation order.
     static std::vector<Camera*> allCameras();
+    /// One camera's turn in a frame: a base camera clears (per its flags) before drawing.
+    struct Pass {
+        Camera* camera = nullptr;
+        bool base = false;
+    };
+    /// The cameras of `world` in the order they draw: base cameras by depth (then creation),
+    /// each followed by the enabled cameras of its overlay stack in list order.
+    static std::vector<Pass> DrawOrder(const World& world);
 
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const override;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screenWithDepth) const override;

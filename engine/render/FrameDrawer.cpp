@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -100,31 +99,14 @@ void FrameDrawer::Draw(World& world) {
     CollectPoses(world);
     CollectItems(world);
 
-    std::vector<Camera*> cameras;
-    for (CameraView* view : ListOf<CameraView>(world))
-        if (auto* camera = dynamic_cast<Camera*>(view); camera && !camera->IsDestroyed()) cameras.push_back(camera);
-    std::set<const Camera*> stacked;
-    for (const Camera* camera : cameras)
-        for (const Handle<Camera>& overlay : camera->cameraStack)
-            if (overlay.Get() && overlay.Get() != camera) stacked.insert(overlay.Get());
-    std::vector<Camera*> bases;
-    for (Camera* camera : cameras)
-        if (camera->renderType == Camera::Base && !stacked.count(camera)) bases.push_back(camera);
-    std::stable_sort(bases.begin(), bases.end(), [](const Camera* a, const Camera* b) {
-        return a->depth != b->depth ? a->depth < b->depth : a->creationOrder() < b->creationOrder();
-    });
-
-    const bool firstClears = !bases.empty() && (bases.front()->clearFlags == Camera::SolidColor ||
-                                                bases.front()->clearFlags == Camera::Skybox);
+    const std::vector<Camera::Pass> passes = Camera::DrawOrder(world);
+    const Camera* first = passes.empty() ? nullptr : passes.front().camera;
+    const bool firstClears = first && (first->clearFlags == Camera::SolidColor || first->clearFlags == Camera::Skybox);
     if (!firstClears) painter_.Clear({0.0f, 0.0f, 0.0f, 1.0f});
-    for (Camera* base : bases) {
-        if (base->clearFlags == Camera::SolidColor || base->clearFlags == Camera::Skybox)
-            painter_.Clear(base->backgroundColor);
-        DrawCamera(*base);
-        for (const Handle<Camera>& overlay : base->cameraStack) {
-            const Camera* camera = overlay.Get();
-            if (camera && camera != base && camera->isActiveAndEnabled()) DrawCamera(*camera);
-        }
+    for (const Camera::Pass& pass : passes) {
+        if (pass.base && (pass.camera->clearFlags == Camera::SolidColor || pass.camera->clearFlags == Camera::Skybox))
+            painter_.Clear(pass.camera->backgroundColor);
+        DrawCamera(*pass.camera);
     }
 
     std::vector<Canvas*> canvases;

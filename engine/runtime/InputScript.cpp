@@ -12,6 +12,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/ScreenObjects.h"
 #include "engine/runtime/TextParsing.h"
 #include "engine/ui/Button.h"
 
@@ -48,6 +49,28 @@ std::string Rest(const std::string& line, const std::vector<Token>& tokens, size
 
 bool Number(const std::string& text, double& value) { return ParseFiniteNumber(text, value); }
 
+constexpr double kDefaultObjectDragSeconds = 0.5;
+
+// Words from `at` on, where a word in double quotes may hold spaces and '#'; a bare word
+// starting with '#' starts a comment. False on an unclosed quote.
+bool QuotedWords(const std::string& line, size_t at, std::vector<std::string>& words) {
+    while (at < line.size()) {
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        if (at >= line.size() || line[at] == '#') break;
+        if (line[at] == '"') {
+            const size_t close = line.find('"', at + 1);
+            if (close == std::string::npos) return false;
+            words.push_back(line.substr(at + 1, close - at - 1));
+            at = close + 1;
+            continue;
+        }
+        const size_t begin = at;
+        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        words.push_back(line.substr(begin, at - begin));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, const std::string& fileName, std::string* error) {
@@ -74,7 +97,7 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
         if (!Number(tokens[0].text, command.time) || command.time < 0.0)
             return fail("expected a time in seconds (>= 0) at the start of the line, got " + Quote(tokens[0].text));
         if (tokens.size() < 2)
-            return fail("expected a command after the time (tap, down, move, up, drag, key, press, set)");
+            return fail("expected a command after the time (tap, down, move, up, drag, drag-object, key, press, set)");
         const std::string& verb = tokens[1].text;
         const size_t arguments = tokens.size() - 2;
 
@@ -103,6 +126,18 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
             command.point = glm::vec2(float(v[0]), float(v[1]));
             command.end = glm::vec2(float(v[2]), float(v[3]));
             command.duration = v[4];
+        } else if (verb == "drag-object") {
+            static const char* usage = "expected \"drag-object FROM TO [SECONDS]\"";
+            std::vector<std::string> words;
+            if (!QuotedWords(line, tokens[1].begin + verb.size(), words) || words.size() < 2 || words.size() > 3 ||
+                words[0].empty() || words[1].empty())
+                return fail(usage);
+            command.action = ScriptAction::DragObject;
+            command.name = words[0];
+            command.target = words[1];
+            command.duration = kDefaultObjectDragSeconds;
+            if (words.size() == 3 && (!Number(words[2], command.duration) || command.duration < 0.0))
+                return fail("expected a drag-object SECONDS >= 0, got " + Quote(words[2]));
         } else if (verb == "key") {
             if (arguments != 1) return fail("expected \"key NAME\"");
             command.action = ScriptAction::Key;
@@ -124,7 +159,7 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
             command.field = target.substr(dot + 1);
             command.value = Rest(line, tokens, 3);
         } else {
-            return fail("expected a command (tap, down, move, up, drag, key, press, set), got " + Quote(verb));
+            return fail("expected a command (tap, down, move, up, drag, drag-object, key, press, set), got " + Quote(verb));
         }
         commands_.push_back(std::move(command));
     }
@@ -172,7 +207,12 @@ void InputScript::Advance(double now, World& world) {
         ++i;
     }
     while (next_ < commands_.size() && commands_[next_].time <= now + kDueTolerance) {
-        if (commands_[next_].action == ScriptAction::Drag) drags_.push_back(next_);
+        ScriptCommand& command = commands_[next_];
+        if (command.action == ScriptAction::DragObject && !AimDrag(command, world)) {
+            ++next_;
+            continue;
+        }
+        if (command.action == ScriptAction::Drag || command.action == ScriptAction::DragObject) drags_.push_back(next_);
         Execute(commands_[next_++], world);
     }
 }
@@ -188,6 +228,7 @@ void InputScript::Execute(const ScriptCommand& command, World& world) {
         case ScriptAction::Move: Input::QueuePointerMove(point); break;
         case ScriptAction::Up: Input::QueuePointerUp(point); break;
         case ScriptAction::Drag:
+        case ScriptAction::DragObject:
             Input::QueuePointerDown(point);
             break;
         case ScriptAction::Key:
@@ -220,6 +261,26 @@ void InputScript::Press(const ScriptCommand& command, World& world) const {
         return;
     }
     Log::Warning("script: ", command.timeText, " press ", command.name, hidden ? ": hidden" : ": no such button");
+}
+
+bool InputScript::AimDrag(ScriptCommand& command, World& world) const {
+    auto aim = [&](const std::string& name, glm::vec2& point) -> std::string {
+        const GameObject* object = ScreenObjects::Find(world, name);
+        if (!object) {
+            for (const GameObject* other : world.Objects())
+                if (other->name() == name && !other->activeInHierarchy()) return Quote(name) + " is hidden";
+            return "no such object " + Quote(name);
+        }
+        const std::optional<glm::vec2> at = ScreenObjects::ReferencePoint(world, *object);
+        if (!at) return Quote(name) + " is seen by no camera";
+        point = *at;
+        return "";
+    };
+    std::string problem = aim(command.name, command.point);
+    if (problem.empty()) problem = aim(command.target, command.end);
+    if (problem.empty()) return true;
+    Log::Warning("script: ", command.timeText, " drag-object ", command.name, " ", command.target, ": ", problem);
+    return false;
 }
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 //   T down X Y / T move X Y / T up X Y
 //   T drag X1 Y1 X2 Y2 DURATION     press at the first point, move a little every frame, release
 //                                   at the second point DURATION seconds later
+//   T drag-object FROM TO [SECONDS] a drag (0.5 s by default) from the screen point of the first
+//                                   active object named FROM that draws or takes touches to that
+//                                   of the first named TO (see ScreenObjects); names with spaces
+//                                   go in double quotes: drag-object "Offer 1" "Cell 3"
 //   T key NAME                      press and release a key ("space", "m", ...)
 //   T press OBJECT NAME             Button::Click() on the first active object of that name
 //   T set STATE.FIELD VALUE         SharedState::Set (tests)
@@ -21,17 +25,18 @@ namespace engine {
 
 class World;
 
-enum class ScriptAction { Tap, Down, Move, Up, Drag, Key, Press, Set };
+enum class ScriptAction { Tap, Down, Move, Up, Drag, DragObject, Key, Press, Set };
 
 struct ScriptCommand {
     double time = 0.0;         ///< run seconds
     std::string timeText;      ///< the time as written (for reports)
     int line = 0;              ///< 1-based line in the file
     ScriptAction action = ScriptAction::Tap;
-    glm::vec2 point{0.0f};     ///< reference pixels (drag: start)
+    glm::vec2 point{0.0f};     ///< reference pixels (drag: start; drag-object: set when fed)
     glm::vec2 end{0.0f};       ///< drag end, reference pixels
     double duration = 0.0;     ///< drag length, seconds
-    std::string name;          ///< key name, object name, or state name
+    std::string name;          ///< key name, object name (drag-object: FROM), or state name
+    std::string target;        ///< drag-object: the object dragged to
     std::string field;         ///< set: field name
     std::string value;         ///< set: the value as text
 };
@@ -63,6 +68,8 @@ public:
 private:
     void Execute(const ScriptCommand& command, World& world);
     void Press(const ScriptCommand& command, World& world) const;
+    /// Finds both objects' screen points; false (reported) when either is missing.
+    bool AimDrag(ScriptCommand& command, World& world) const;
 
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;

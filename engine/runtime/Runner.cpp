@@ -220,7 +220,7 @@ int Runner::Run(const Options& options) {
 
     if (!options.dumpState.empty()) {
         std::string error;
-        if (!StateDump::Write(options.dumpState, &error)) {
+        if (!StateDump::Write(options.dumpState, &world, &error)) {
             Say("--dump-state: " + error);
             status = 1;
         }

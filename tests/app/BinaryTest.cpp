@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -115,4 +117,43 @@ TEST_F(Binary, AWindowWithoutADisplayFailsInOneLineAndExitsOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("mergeguard: cannot open a window: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos);
+}
+
+TEST_F(Binary, ScriptsFindButtonsThroughTheDumpAndDragBetweenNamedObjects) {
+    // The main menu is up by 6 s; its Start button is listed with the point a tap must hit.
+    const Result menu = Run("--headless --seconds 6 --dump-state menu.json --data-dir menu");
+    ASSERT_EQ(menu.status, 0) << menu.err;
+    const auto objects = nlohmann::json::parse(Read(dir / "menu.json")).at("objects");
+    const auto start = std::find_if(objects.begin(), objects.end(), [](const nlohmann::json& o) {
+        const std::string path = o.at("path");
+        return path.size() >= 12 && path.substr(path.size() - 12) == "/StartButton";
+    });
+    ASSERT_NE(start, objects.end()) << objects.dump(1);
+    EXPECT_EQ(start->at("text"), "START");
+    EXPECT_EQ(start->at("interactable"), true);
+    const double x = start->at("point")[0], y = start->at("point")[1];
+
+    struct Case {
+        std::string script;
+        bool started;
+    };
+    const std::vector<Case> cases{
+        {"6 tap " + std::to_string(x) + " " + std::to_string(y) + "\n", true},
+        {"6 drag-object StartButton StartButton 0.1\n", true},
+        {"6 drag-object StartButton NoSuchThing\n", false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "run" + std::to_string(i);
+        std::ofstream(dir / (name + ".txt")) << cases[i].script;
+        const Result r = Run("--headless --seconds 7 --script " + name + ".txt --dump-state " + name +
+                             ".json --data-dir " + name);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto state = nlohmann::json::parse(Read(dir / (name + ".json"))).at("state");
+        EXPECT_EQ(state.at("Globals").at("gameActive"), cases[i].started) << cases[i].script;
+        if (!cases[i].started) {
+            EXPECT_NE(r.err.find("script: 6 drag-object StartButton NoSuchThing: no such object \"NoSuchThing\""),
+                      std::string::npos)
+                << r.err;
+        }
+    }
 }

@@ -15,6 +15,18 @@ namespace {
 class ProbeManager : public Singleton<ProbeManager> {};
 class OtherProbe : public Singleton<OtherProbe> {};
 
+// A manager with hooks of its own that never call up, over a base of its own.
+class ProbeBase : public engine::Component {
+public:
+    int created = 0;
+};
+class BusyProbe : public Singleton<BusyProbe, ProbeBase> {
+public:
+    void OnCreate() override { ++created; }
+    void OnDestroy() override { seenInOwnDestroy = Instance == this; }
+    static inline bool seenInOwnDestroy = false;
+};
+
 class ManagerInstances : public FlowTestWorld {};
 
 }  // namespace
@@ -32,6 +44,28 @@ TEST_F(ManagerInstances, TheLastCreatedWinsAndDestroyingAnOlderOneKeepsIt) {
     world->Destroy(&second->gameObject());
     world->Frame(flowtest::kFrame);
     EXPECT_EQ(ProbeManager::Instance, nullptr);
+}
+
+TEST_F(ManagerInstances, AManagerOverridingItsHooksIsStillRecordedAndCleared) {
+    auto* probe = world->CreateObject("Busy")->AddComponent<BusyProbe>();
+    EXPECT_EQ(BusyProbe::Instance, probe);
+    EXPECT_EQ(probe->created, 1);
+    ProbeBase* asBase = probe;  // the other base is kept
+    EXPECT_EQ(asBase->created, 1);
+
+    world->Destroy(&probe->gameObject());
+    world->Frame(flowtest::kFrame);
+    EXPECT_TRUE(BusyProbe::seenInOwnDestroy);
+    EXPECT_EQ(BusyProbe::Instance, nullptr);
+}
+
+TEST_F(ManagerInstances, AManagerOnAHiddenObjectIsRecordedWhenFirstShown) {
+    engine::GameObject* object = world->CreateObject("Hidden");
+    object->SetActive(false);
+    auto* probe = object->AddComponent<ProbeManager>();
+    EXPECT_EQ(ProbeManager::Instance, nullptr);
+    object->SetActive(true);
+    EXPECT_EQ(ProbeManager::Instance, probe);
 }
 
 TEST_F(ManagerInstances, TwoGameManagersInOneSceneTheLastCreatedIsReached) {

@@ -21,13 +21,17 @@ TEST(InputScript, ParseErrorsNameTheFileTheLineAndWhatWasExpected) {
         {"abc tap 1 2", "run.txt:1: expected a time in seconds (>= 0) at the start of the line, got \"abc\""},
         {"-1 key m", "run.txt:1: expected a time in seconds (>= 0) at the start of the line, got \"-1\""},
         {"\n# a comment\n1 tapp 1 2",
-         "run.txt:3: expected a command (tap, down, move, up, drag, key, press, set), got \"tapp\""},
-        {"0 tap 1 1\n2", "run.txt:2: expected a command after the time (tap, down, move, up, drag, key, press, set)"},
+         "run.txt:3: expected a command (tap, down, move, up, drag, drag-object, key, press, set), got \"tapp\""},
+        {"0 tap 1 1\n2", "run.txt:2: expected a command after the time (tap, down, move, up, drag, drag-object, key, press, set)"},
         {"1 tap 1", "run.txt:1: expected \"tap X Y\""},
         {"1 move 1 2 3", "run.txt:1: expected \"move X Y\""},
         {"1 down 1 y", "run.txt:1: expected a number in \"down X Y\", got \"y\""},
         {"1 drag 0 0 10 10", "run.txt:1: expected \"drag X1 Y1 X2 Y2 DURATION\""},
         {"1 drag 0 0 10 10 -1", "run.txt:1: expected a drag DURATION >= 0, got \"-1\""},
+        {"1 drag-object Sword", "run.txt:1: expected \"drag-object FROM TO [SECONDS]\""},
+        {"1 drag-object \"Sword Cell 1 0.5", "run.txt:1: expected \"drag-object FROM TO [SECONDS]\""},
+        {"1 drag-object A B 0.5 1", "run.txt:1: expected \"drag-object FROM TO [SECONDS]\""},
+        {"1 drag-object A B -1", "run.txt:1: expected a drag-object SECONDS >= 0, got \"-1\""},
         {"1 key", "run.txt:1: expected \"key NAME\""},
         {"1 key left shift", "run.txt:1: expected \"key NAME\""},
         {"1 press   # nothing", "run.txt:1: expected \"press OBJECTNAME\""},
@@ -56,11 +60,19 @@ TEST(InputScript, CommentsAreSkippedNamesKeepTheirSpacesAndTimesAreSorted) {
                              "1 press Start  Button  # trailing\n"
                              "1 set game.title hello  world\n"
                              "0.5 press Slot#2\n"
-                             "1e-1 drag 1 2 3 4 0.25\n",
+                             "1e-1 drag 1 2 3 4 0.25\n"
+                             "3 drag-object \"Shop Offer #1\" Cell  # into the cell\n"
+                             "3.5 drag-object Cell \"Cell 2\" 0.25\n",
                              "run.txt", &error))
         << error;
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 5u);
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[5].action, ScriptAction::DragObject);
+    EXPECT_EQ(c[5].name, "Shop Offer #1") << "quotes keep spaces and '#'";
+    EXPECT_EQ(c[5].target, "Cell");
+    EXPECT_DOUBLE_EQ(c[5].duration, 0.5) << "half a second unless given";
+    EXPECT_EQ(c[6].target, "Cell 2");
+    EXPECT_DOUBLE_EQ(c[6].duration, 0.25);
     EXPECT_EQ(c[0].action, ScriptAction::Drag);
     EXPECT_EQ(c[0].line, 7);
     EXPECT_EQ(c[0].timeText, "1e-1");
@@ -72,7 +84,7 @@ TEST(InputScript, CommentsAreSkippedNamesKeepTheirSpacesAndTimesAreSorted) {
     EXPECT_EQ(c[3].field, "title");
     EXPECT_EQ(c[3].value, "hello  world");
     EXPECT_EQ(c[4].name, "space") << "key names are lower case";
-    EXPECT_DOUBLE_EQ(script.endTime(), 2.0);
+    EXPECT_DOUBLE_EQ(script.endTime(), 3.75);
 }
 
 // Plays a script the way the runner does: feed, then the world samples input.

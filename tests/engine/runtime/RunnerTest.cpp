@@ -14,9 +14,16 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/runtime/Runner.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -66,6 +73,97 @@ public:
 
 int g_clicks = 0;
 
+// ---- a board under its own camera, a perspective main camera and a screen-space canvas ----
+constexpr int kBoardLayer = 5;
+struct GrabState {
+    float downX = 0, downY = 0, upX = 0, upY = 0;  // world points under the board camera
+    int downs = 0, ups = 0;
+};
+GrabState g_grab;
+
+// Records where a press starts and ends on the board, the way a board reads the pointer.
+class Grabber : public Component {
+public:
+    Handle<Camera> boardCamera;
+    void Update() override {
+        const Camera* camera = boardCamera.Get();
+        const glm::vec3 at = camera->ScreenToWorldPoint(glm::vec3(Input::pointerPosition(), 10.0f));
+        if (Input::GetPointerDown()) {
+            ++g_grab.downs;
+            g_grab.downX = at.x;
+            g_grab.downY = at.y;
+        }
+        if (Input::GetPointerUp()) {
+            ++g_grab.ups;
+            g_grab.upX = at.x;
+            g_grab.upY = at.y;
+        }
+    }
+};
+
+GameObject* Shape(World& world, const std::string& name, Transform* parent, glm::vec3 at, int layer) {
+    GameObject* object = world.CreateObject(name, parent);
+    object->transform().SetPosition(at);
+    object->SetLayer(layer);
+    object->AddComponent<ShapeRenderer>();
+    return object;
+}
+
+RectTransform& UI(World& world, const std::string& name, Transform* parent, glm::vec2 anchored, glm::vec2 size) {
+    auto& rect = static_cast<RectTransform&>(CreateUIObject(world, name, parent)->transform());
+    rect.SetAnchoredPosition(anchored);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+void BuildScreenScene(World& world) {
+    g_grab = GrabState{};
+    GameObject* mainObject = world.CreateObject("Main Camera");
+    mainObject->SetTag("MainCamera");
+    mainObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* mainCamera = mainObject->AddComponent<Camera>();
+    mainCamera->cullingMask = ~(1u << kBoardLayer);
+    GameObject* boardObject = world.CreateObject("Board Camera");
+    boardObject->transform().SetPosition({100.0f, 0.0f, -10.0f});
+    auto* boardCamera = boardObject->AddComponent<Camera>();
+    boardCamera->orthographic = true;
+    boardCamera->orthographicSize = 5.0f;  // 96 pixels a unit on a 960-pixel-high screen
+    boardCamera->renderType = Camera::Overlay;
+    boardCamera->cullingMask = 1u << kBoardLayer;
+    mainCamera->cameraStack.push_back(boardCamera);
+
+    Transform* board = &world.CreateObject("Board")->transform();
+    Shape(world, "Sword", board, {98.0f, 1.0f, 0.0f}, kBoardLayer);
+    GameObject* cell = world.CreateObject("Cell 2", board);  // takes touches, draws nothing
+    cell->transform().SetPosition({102.0f, -2.0f, 0.0f});
+    cell->SetLayer(kBoardLayer);
+    cell->AddComponent<BoxCollider2D>();
+    Shape(world, "Tree", nullptr, {0.0f, 2.0f, 0.0f}, 0);
+    Shape(world, "Behind", nullptr, {0.0f, 0.0f, -20.0f}, 0);
+    world.CreateObject("Anchor", board);  // neither draws nor takes touches
+
+    GameObject* canvas = CreateUIObject(world, "UI");
+    canvas->AddComponent<Canvas>();
+    RectTransform& buy = UI(world, "Buy", &canvas->transform(), {200.0f, -300.0f}, {300.0f, 100.0f});
+    buy.SetPivot({0.0f, 0.0f});  // the point aimed at is the middle, not the pivot
+    buy.gameObject().AddComponent<Image>();
+    buy.gameObject().AddComponent<Button>();
+    RectTransform& label = UI(world, "Label", &buy, {0.0f, 0.0f}, {0.0f, 0.0f});
+    label.SetAnchorMin({0.0f, 0.0f});
+    label.SetAnchorMax({1.0f, 1.0f});
+    label.gameObject().AddComponent<Text>()->text = "BUY";
+    UI(world, "Locked", &canvas->transform(), {0.0f, 0.0f}, {100.0f, 100.0f})
+        .gameObject()
+        .AddComponent<Button>()
+        ->interactable = false;
+    RectTransform& hidden = UI(world, "Hidden", &canvas->transform(), {0.0f, 300.0f}, {100.0f, 100.0f});
+    hidden.gameObject().AddComponent<Button>();
+    hidden.gameObject().SetActive(false);
+    UI(world, "Blank", &canvas->transform(), {0.0f, 0.0f}, {100.0f, 100.0f});
+
+    world.CreateObject("Grabber")->AddComponent<Grabber>()->boardCamera = boardCamera;
+}
+
 const Registration registerTestScenes([] {
     SharedState::Register("dice", {{"frames", &g_dice.frames},
                                    {"rolls", &g_dice.rolls},
@@ -83,6 +181,13 @@ const Registration registerTestScenes([] {
         g_dice = DiceState{};
         world.CreateObject("Dice")->AddComponent<Dice>();
     });
+    SharedState::Register("grab", {{"downX", &g_grab.downX},
+                                   {"downY", &g_grab.downY},
+                                   {"upX", &g_grab.upX},
+                                   {"upY", &g_grab.upY},
+                                   {"downs", &g_grab.downs},
+                                   {"ups", &g_grab.ups}});
+    Scenes::Register("test/screen", BuildScreenScene);
     Scenes::Register("test/buttons", [](World& world) {
         g_clicks = 0;
         auto click = [] { ++g_clicks; };
@@ -175,7 +280,7 @@ TEST_F(RunnerTest, DumpHoldsEverySharedStateAndSettingSortedAndTyped) {
     const json dump = json::parse(text);
     EXPECT_EQ(text, dump.dump(2) + "\n") << "indented, sorted keys, final newline";
     ASSERT_TRUE(dump.is_object());
-    EXPECT_EQ(dump.size(), 2u);
+    EXPECT_EQ(dump.size(), 3u);
     const json& state = dump.at("state");
     EXPECT_TRUE(state.contains("buttons")) << "every registered state, loaded or not";
     const json& dice = state.at("dice");
@@ -250,7 +355,7 @@ TEST_F(RunnerTest, ABadScriptOrSceneStopsTheRunBeforeAnythingRuns) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Runner::Run(o), 2);
     std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "mergeguard: " + o.script + ":2: expected a command (tap, down, move, up, drag, key, press, set), got \"jump\"\n");
+    EXPECT_EQ(err, "mergeguard: " + o.script + ":2: expected a command (tap, down, move, up, drag, drag-object, key, press, set), got \"jump\"\n");
 
     Options unknown = Headless("no/such/scene");
     ::testing::internal::CaptureStderr();
@@ -270,4 +375,53 @@ TEST_F(RunnerTest, AnEmptySceneRunsWhenNoneIsNamedOrRegisteredAsDefault) {
     o.frames = 3;
     EXPECT_EQ(Runner::Run(o), 0);
     EXPECT_TRUE(fs::exists(o.dumpState));
+}
+
+TEST_F(RunnerTest, DumpListsWhatIsOnScreenWithPathPointLabelAndInteractableState) {
+    Options o = Headless("test/screen");
+    o.frames = 2;
+    Options again = o;
+    again.dumpState = (dir / "again.json").string();
+    ASSERT_EQ(Runner::Run(o), 0);
+    ASSERT_EQ(Runner::Run(again), 0);
+    const std::string text = Read(o.dumpState);
+    EXPECT_EQ(text, Read(again.dumpState));
+
+    // Reference pixels (1080 x 1920, bottom-left) on a 540 x 960 run. The board goes through the
+    // board camera (96 pixels a unit about x = 100); the tree through the perspective main
+    // camera (60 degrees, 10 units away); the UI through its canvas at half scale.
+    const json expected = json::parse(R"([
+        {"path": "Board/Sword", "point": [156.0, 1152.0]},
+        {"path": "Board/Cell 2", "point": [924.0, 576.0]},
+        {"path": "Tree", "point": [540.0, 1292.55]},
+        {"path": "Behind", "point": null},
+        {"path": "UI/Buy", "point": [890.0, 710.0], "text": "BUY", "interactable": true},
+        {"path": "UI/Buy/Label", "point": [890.0, 710.0], "text": "BUY"},
+        {"path": "UI/Locked", "point": [540.0, 960.0], "interactable": false}
+    ])");
+    EXPECT_EQ(json::parse(text).at("objects"), expected) << json::parse(text).at("objects").dump(1);
+}
+
+TEST_F(RunnerTest, DragObjectDragsBetweenTheScreenPointsOfTwoNamedObjects) {
+    Options o = Headless("test/screen");
+    o.script = Script(
+        "0.1 drag-object Sword \"Cell 2\" 0.2\n"
+        "0.5 drag-object Nope Sword\n"
+        "0.5 drag-object Sword Hidden\n"
+        "0.5 drag-object Behind Sword\n"
+        "0.5 drag-object Anchor Sword\n");
+    ASSERT_EQ(Runner::Run(o), 0);
+    const json grab = json::parse(Read(o.dumpState))["state"]["grab"];
+    EXPECT_EQ(grab["downs"], 1) << "only the first drag could be aimed";
+    EXPECT_EQ(grab["ups"], 1);
+    EXPECT_NEAR(grab["downX"].get<double>(), 98.0, 1e-3);
+    EXPECT_NEAR(grab["downY"].get<double>(), 1.0, 1e-3);
+    EXPECT_NEAR(grab["upX"].get<double>(), 102.0, 1e-3);
+    EXPECT_NEAR(grab["upY"].get<double>(), -2.0, 1e-3);
+    const std::vector<std::string> expected{
+        "script: 0.5 drag-object Nope Sword: no such object \"Nope\"",
+        "script: 0.5 drag-object Sword Hidden: \"Hidden\" is hidden",
+        "script: 0.5 drag-object Behind Sword: \"Behind\" is seen by no camera",
+        "script: 0.5 drag-object Anchor Sword: no such object \"Anchor\""};
+    EXPECT_EQ(warnings, expected);
 }
