@@ -31,6 +31,7 @@
 #include "flow/WaveProgressManager.h"
 #include "handboard/SlotBuyManager.h"
 #include "scenes/BattleBase.h"
+#include "scenes/SpawnService.h"
 #include "scenes/UiFactory.h"
 #include "upgrades/UpgradeManager.h"
 
@@ -368,6 +369,7 @@ void BuildMainScene(World& world) {
     closeButton->onClick.Add(settings, &SettingsManager::SettingsClose_Click);
 
     BuildBattleBase(world, hudTR);
+    BuildSpawnService(world, hudTR);
 }
 
 namespace {
