@@ -1,5 +1,7 @@
 #include "flow/GameEventSystem.h"
 
+#include "engine/core/ProcessState.h"
+
 void GameEventSystem::RPGStartEvent() { RPG_Start.Raise(); }
 void GameEventSystem::RPGEndEvent() { RPG_End.Raise(); }
 void GameEventSystem::GunStartEvent() { GunStart.Raise(); }
@@ -27,3 +29,7 @@ void GameEventSystem::Update() {
 void GameEventSystem::FixedUpdate() {
     if (!GameFixedUpdate.empty()) GameFixedUpdate.Raise();
 }
+
+namespace {
+const engine::ProcessReset kProcessReset("static events", &GameEventSystem::ResetEvents, engine::ResetStage::Game);
+}  // namespace

@@ -1,5 +1,6 @@
 #include "flow/Globals.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Registry.h"
 
 namespace {
@@ -67,3 +68,6 @@ void Globals::ResetAllToDefaults() {
 #undef MERGEGUARD_RESTORE
 }
 
+namespace {
+const engine::ProcessReset kProcessReset("Globals", &Globals::ResetAllToDefaults, engine::ResetStage::Game);
+}  // namespace

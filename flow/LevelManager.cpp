@@ -128,12 +128,20 @@ void LevelManager::CleanEnemyCheck() {
 
 void LevelManager::FinishCheck() {
     if (!cleanEnemyCheckActive) return;
+    const int chapterCount = ChapterCountOfLevel();
+    if (chapterCount <= 0) {
+        // Without a record of its waves the level cannot tell its last wave: it is held rather
+        // than counted (and stored) as won.
+        if (!missingRecordLogged_)
+            engine::Log::Error("LevelManager: the level's enemy record is missing or has no waves; the level is held");
+        missingRecordLogged_ = true;
+        return;
+    }
     Globals::enemySpawnActive = false;
     cleanEnemyCheckActive = false;
     engine::Log::Info("finishcheck");
     Globals::waveLevel = 0;
 
-    const int chapterCount = ChapterCountOfLevel();
     if (Globals::chapterLevel < chapterCount - 1) {
         Globals::chapterLevel += 1;
         const std::string key = "bestscore" + std::to_string(Globals::currentLevelIndex);
@@ -190,12 +198,9 @@ engine::Routine LevelManager::ChapterEndDelay() {
     }
 
     co_await engine::WaitForSeconds(0.25);
-    // A level lost during the sequence keeps its fail panel: nothing more happens.
-    if (Globals::winFailActive) co_return;
     if (PlayerManager* later = PlayerManager::Instance) later->KillEmAllFurniture();
 
     co_await engine::WaitForSeconds(2.0);
-    if (Globals::winFailActive) co_return;
     chapterEndActive = true;
     cleanEnemyCheckActive = true;
 }

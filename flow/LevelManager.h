@@ -54,7 +54,7 @@ public:
     void NewItemCheck();
     /// Called whenever an enemy leaves the battle: ends the wave (or the level) once it is cleared.
     void CleanEnemyCheck();
-    /// One-shot wave-end test.
+    /// One-shot wave-end test. A level without a wave record is held (logged once), never won.
     void FinishCheck();
     void ChapterEnd();
     void LevelEnd();
@@ -73,4 +73,6 @@ private:
     engine::Routine StartDelay();
     engine::Routine ChapterEndDelay();
     void ShowWaveText();
+
+    bool missingRecordLogged_ = false;
 };

@@ -172,8 +172,9 @@ engine::Routine UIManager::RewardAndReload(engine::Handle<engine::Button> button
 }
 
 void UIManager::BattleButtonClick() {
-    // One battle at a time, and none once the level is over.
-    if (Globals::gameActive2 || Globals::winFailActive) return;
+    // None once the level is over. A second press during a battle is kept out by the button
+    // itself, which hides with the shop and is interactable only as the board allows.
+    if (Globals::winFailActive) return;
     Globals::gameActive2 = true;
     Show(itemSelectPanelGO, false);
     if (EnemySpawners* spawners = EnemySpawners::Instance) spawners->SpawnStart();

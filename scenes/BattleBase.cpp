@@ -375,8 +375,9 @@ void BuildBattleBase(World& world, Transform* hudCanvas) {
     GameObject* baseObject = Node(world, "Base", rootTR, FieldPoint(0.0f, kWallUp));
     auto* base = baseObject->AddComponent<PlayerController>();
     auto* player = baseObject->AddComponent<Player>();
-    baseObject->AddComponent<Target>();
+    // The wall's health answers the damage interface: it comes before the target marker.
     auto* wall = baseObject->AddComponent<PlayerHealthController>();
+    baseObject->AddComponent<Target>();
     baseObject->AddComponent<Targeter>();
     baseObject->AddComponent<PlayerParent>();
     auto* wallBox = baseObject->AddComponent<engine::BoxCollider>();

@@ -105,12 +105,23 @@ void EnemySpawners::SpawnStart() {
     bossDue_ = enemySettings && Globals::chapterLevel >= enemySettings->chapterCount - 1 && !bossIdList.empty();
     batchesBegun_ = 0;
     batchRunning_ = false;
+    bossSpawned_.Reset();
     spawning_ = StartRoutine(Spawning());
+}
+
+bool EnemySpawners::BossInBattle() const {
+    // A boss that died or reached the wall has left the registry's list by the time the
+    // registry asks whether the wave is over.
+    const Enemy* boss = bossSpawned_.Get();
+    const PlayerManager* registry = PlayerManager::Instance;
+    if (!boss || !registry) return false;
+    return std::any_of(registry->enemyList.begin(), registry->enemyList.end(),
+                       [boss](const engine::Handle<Enemy>& entry) { return entry.Get() == boss; });
 }
 
 bool EnemySpawners::SpawningDone() const {
     if (queueLeft_ > 0 || bossDue_ || batchRunning_) return false;
-    return !(minions_.Running() && batchesBegun_ < 2 && Globals::bossActive);
+    return !(minions_.Running() && batchesBegun_ < 2 && Globals::bossActive && BossInBattle());
 }
 
 void EnemySpawners::StopSpawning() {
@@ -170,7 +181,7 @@ engine::Routine EnemySpawners::BossSequence() {
     const float factor = BossFactor();
     bossDue_ = false;
     if (!bossIdList.empty()) {
-        EnemyCreate(bossIdList.front(), factor, true);
+        bossSpawned_ = EnemyCreate(bossIdList.front(), factor, true);
         if (PlayerManager::Instance) PlayerManager::Instance->currentEnemyCount += 1;
         Globals::bossActive = true;
         minions_ = StartRoutine(MinionSequence());

@@ -4,7 +4,6 @@
 #include "flow/GameManager.h"
 #include "flow/Globals.h"
 #include "units/ArmorBar.h"
-#include "units/EnemySpawners.h"
 #include "units/PlayerHealthController.h"
 #include "units/PlayersSettings.h"
 
@@ -35,7 +34,5 @@ void PlayerController::HealthInitialize() {
 void PlayerController::PlayerDeath() {
     playerAlive = false;
     currentBehaviour = PlayerStates::dead;
-    // Nothing spawns over the fail panel, not even boss minions.
-    if (EnemySpawners::Instance) EnemySpawners::Instance->StopSpawning();
     if (GameManager::Instance) GameManager::Instance->Fail();
 }

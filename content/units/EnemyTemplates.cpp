@@ -246,10 +246,11 @@ GameObject* BuildEnemy(World& world, EnemyType type) {
     contact->SetRadius(r);
     auto* hitBox = root->AddComponent<engine::SphereCollider>();
     hitBox->radius = r;
+    // The health component answers the damage interface: it comes before the target marker.
+    auto* health = root->AddComponent<AIHealthController>();
     auto* target = root->AddComponent<Target>();
     target->isEnemy = true;
     auto* enemy = root->AddComponent<Enemy>();
-    auto* health = root->AddComponent<AIHealthController>();
     auto* mover = root->AddComponent<AIMoving>();
     target->_enemy = enemy;
     mover->enemy = enemy;

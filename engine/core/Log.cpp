@@ -2,14 +2,17 @@
 
 #include <cstdio>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 namespace {
 LogLevel g_level = LogLevel::Info;
-std::function<void(LogLevel, const std::string&)>& Sink() {
-    static std::function<void(LogLevel, const std::string&)> sink;
+LogSink& Sink() {
+    static LogSink sink;
     return sink;
 }
+void ResetLevel() { g_level = LogLevel::Info; }
 const char* Name(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "debug";
@@ -19,11 +22,14 @@ const char* Name(LogLevel level) {
         default: return "";
     }
 }
+// The level is process state; the sink belongs to whoever set it (a test's capture).
+const ProcessReset kReset("log level", &ResetLevel);
 }  // namespace
 
 void Log::SetLevel(LogLevel level) { g_level = level; }
 LogLevel Log::Level() { return g_level; }
-void Log::SetSink(std::function<void(LogLevel, const std::string&)> sink) { Sink() = std::move(sink); }
+void Log::SetSink(LogSink sink) { Sink() = std::move(sink); }
+const LogSink& Log::CurrentSink() { return Sink(); }
 
 void Log::Write(LogLevel level, const std::string& text) {
     if (level < g_level) return;

@@ -1,5 +1,6 @@
 #pragma once
-// Leveled development log. Lines go to standard error as "[level] text"; a test can capture them.
+// Leveled development log. Lines go to standard error as "[level] text"; a test can capture them
+// (engine/core/LogCapture.h).
 
 #include <functional>
 #include <sstream>
@@ -8,13 +9,16 @@
 namespace engine {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
+using LogSink = std::function<void(LogLevel, const std::string&)>;
 
 class Log {
 public:
     static void SetLevel(LogLevel level);
     static LogLevel Level();
     /// Replaces the sink (nullptr restores standard error).
-    static void SetSink(std::function<void(LogLevel, const std::string&)> sink);
+    static void SetSink(LogSink sink);
+    /// The sink in use (empty for standard error).
+    static const LogSink& CurrentSink();
     static void Write(LogLevel level, const std::string& text);
 
     template <class... Args> static void Debug(const Args&... args) { Write(LogLevel::Debug, Join(args...)); }

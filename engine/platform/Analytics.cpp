@@ -1,5 +1,7 @@
 #include "engine/platform/Analytics.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -27,3 +29,7 @@ void Analytics::Reset() {
 }
 
 }  // namespace engine
+
+namespace {
+const engine::ProcessReset kProcessReset("analytics", &engine::Analytics::Reset);
+}  // namespace

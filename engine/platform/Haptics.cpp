@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -95,3 +96,7 @@ void Haptics::CloseDevice() {
 bool Haptics::hasDevice() { return D().controller || D().haptic; }
 
 }  // namespace engine
+
+namespace {
+const engine::ProcessReset kProcessReset("haptics", &engine::Haptics::ClearRecord);
+}  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/PublisherSdk.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/platform/JsonFloat.h"
 
 namespace engine {
@@ -44,3 +45,7 @@ void PublisherSdk::Reset() {
 }
 
 }  // namespace engine
+
+namespace {
+const engine::ProcessReset kProcessReset("publisher", &engine::PublisherSdk::Reset);
+}  // namespace

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -72,3 +73,7 @@ std::string ScreenCapture::FileName(int width, int height, std::chrono::system_c
 }
 
 }  // namespace engine
+
+namespace {
+const engine::ProcessReset kProcessReset("screen capture", &engine::ScreenCapture::Reset);
+}  // namespace

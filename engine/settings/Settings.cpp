@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -31,3 +33,7 @@ bool Settings::OpenFile(const std::filesystem::path& path) {
 void Settings::UseMemory() { Current() = std::make_unique<SettingsStore>(); }
 
 }  // namespace engine
+
+namespace {
+const engine::ProcessReset kProcessReset("settings", &engine::Settings::UseMemory);
+}  // namespace

@@ -1,12 +1,19 @@
 #pragma once
-// Shared set-up of the game's tests: a fresh world with memory settings, default Globals, empty
-// static events and platform records, a 1080 x 1920 screen, and frame stepping at 60 fps.
+// Shared set-up of the game's tests: every piece of process state reset (memory settings, default
+// Globals, empty static events and platform records, ...), a 1080 x 1920 screen, a fresh world,
+// and frame stepping at 60 fps. An error logged during the test fails it unless the test declared
+// it first with ExpectError; an expected error that never comes fails it too.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/core/LogCapture.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Haptics.h"
@@ -22,20 +29,22 @@ constexpr float kFrame = 1.0f / 60.0f;
 class GameTestWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Settings::UseMemory();
-        Globals::ResetAllToDefaults();
-        GameEventSystem::ResetEvents();
-        engine::PublisherSdk::Reset();
-        engine::Haptics::ClearRecord();
-        engine::Input::Reset();
+        log.emplace();
+        engine::ProcessState::ResetAll();
         engine::Input::SetScreenSize({1080, 1920});
         world = std::make_unique<engine::World>();
     }
     void TearDown() override {
         world.reset();
-        Globals::ResetAllToDefaults();
-        GameEventSystem::ResetEvents();
+        engine::ProcessState::ResetAll();
+        CheckLoggedErrors();
+        log.reset();
     }
+
+    /// Declares that the test expects an error whose text contains `fragment` (one or more times).
+    void ExpectError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false}); }
+    /// Errors logged so far in this test.
+    std::vector<std::string> LoggedErrors() const { return log->Texts(engine::LogLevel::Error); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world->Frame(kFrame);
@@ -44,6 +53,25 @@ protected:
     void Run(float seconds) { Frames(int(std::lround(seconds / kFrame))); }
 
     std::unique_ptr<engine::World> world;
+
+private:
+    struct Expected {
+        std::string fragment;
+        bool seen;
+    };
+    void CheckLoggedErrors() {
+        for (const std::string& error : LoggedErrors()) {
+            bool expected = false;
+            for (Expected& entry : expectedErrors)
+                if (error.find(entry.fragment) != std::string::npos) expected = entry.seen = true;
+            if (!expected) ADD_FAILURE() << "unexpected error logged: " << error;
+        }
+        for (const Expected& entry : expectedErrors)
+            if (!entry.seen) ADD_FAILURE() << "expected an error containing \"" << entry.fragment << "\"; none was logged";
+    }
+
+    std::optional<engine::LogCapture> log;
+    std::vector<Expected> expectedErrors;
 };
 
 }  // namespace gametest
