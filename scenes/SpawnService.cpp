@@ -1,17 +1,18 @@
 #include "scenes/SpawnService.h"
 
-#include <string>
-
 #include <glm/glm.hpp>
 
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "flow/MoneyManager.h"
-#include "scenes/UiFactory.h"
+#include "scenes/BattleBase.h"
+#include "scenes/BattleLayout.h"
+#include "scenes/MainManagers.h"
+#include "scenes/TopBar.h"
+#include "uikit/UiFactory.h"
 #include "units/TargetDetectManager.h"
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/DestroyerBoundary.h"
@@ -21,35 +22,25 @@ namespace scenes {
 namespace {
 
 using engine::GameObject;
-using engine::Transform;
 using engine::World;
 
-// The first object of that name in the scene, built or being built (the world's own name search
-// sees live objects only).
-GameObject* FindNamed(World& world, const std::string& name) {
-    for (GameObject* object : world.Objects())
-        if (object->name() == name) return object;
-    return nullptr;
-}
-
-// The field lies around x = 60 (its camera is turned a quarter): walls of the boundary sit just
-// outside what that camera shows.
-void BuildBoundary(World& world) {
-    GameObject* root = world.CreateObject("FieldBoundary");
+// Trigger walls just outside what the field's camera shows (the spawn line lies 5 up, the wall
+// line near 0, the lanes within 2 across).
+void BuildBoundary(World& world, engine::Transform* field) {
+    GameObject* root = world.CreateObject("FieldBoundary", field);
     struct Wall {
         const char* name;
-        glm::vec3 center;
-        glm::vec3 size;
+        float across, up;
+        glm::vec3 size;  // world units
     };
     const Wall walls[] = {
-        {"Top", {68.0f, 0.0f, 0.0f}, {1.0f, 14.0f, 20.0f}},
-        {"Bottom", {54.0f, 0.0f, 0.0f}, {1.0f, 14.0f, 20.0f}},
-        {"Left", {61.0f, 7.0f, 0.0f}, {15.0f, 1.0f, 20.0f}},
-        {"Right", {61.0f, -7.0f, 0.0f}, {15.0f, 1.0f, 20.0f}},
+        {"Top", 0.0f, 8.0f, {1.0f, 14.0f, 20.0f}},
+        {"Bottom", 0.0f, -6.0f, {1.0f, 14.0f, 20.0f}},
+        {"Left", -7.0f, 1.0f, {15.0f, 1.0f, 20.0f}},
+        {"Right", 7.0f, 1.0f, {15.0f, 1.0f, 20.0f}},
     };
     for (const Wall& wall : walls) {
-        GameObject* side = world.CreateObject(wall.name, &root->transform());
-        side->transform().SetPosition(wall.center);
+        GameObject* side = battle::Node(world, wall.name, &root->transform(), battle::FieldPoint(wall.across, wall.up));
         auto* box = side->AddComponent<engine::BoxCollider>();
         box->size = wall.size;
         box->isTrigger = true;
@@ -57,45 +48,44 @@ void BuildBoundary(World& world) {
     }
 }
 
+void HookUpMoney(World& world, engine::Transform* hud, MoneyManager& money, const TopBar& topBar,
+                 const BattleBase& battle) {
+    money.banknotePrefabForEnemy = content::kEnemyBanknoteTemplate;
+    money.banknotePrefab = content::kRewardBanknoteTemplate;
+    money.spawnMoneyPrefab = content::kGoldBanknoteTemplate;
+    money.energyPrefab = content::kEnergyTemplate;
+    money.starPrefab = content::kStarTemplate;
+    // Pickups fly on the field, so they are projected through its camera.
+    money.mainCamera = battle.stage.camera;
+    money.moneyUI_Target_TR = topBar.moneyIcon;
+    money.moneyUI_Target_For_Enemy_TR = topBar.moneyIcon;
+    money.starUI_Target_TR = topBar.starIcon;
+    // The wave reward starts a little above the screen's centre, the star reward on the end
+    // panels' reward star.
+    money.moneySpawnPosRECT =
+        &ui::Node(world, "MoneyRewardAnchor", hud, ui::At({0.5f, 0.5f}, {0.0f, 200.0f}, {10.0f, 10.0f}))->transform();
+    money.starSpawnPosRECT =
+        &ui::Node(world, "StarRewardAnchor", hud, ui::At({0.5f, 0.5f}, {-150.0f, 60.0f}, {10.0f, 10.0f}))->transform();
+}
+
 }  // namespace
 
-void BuildSpawnService(World& world, Transform* hudCanvas) {
-    GameObject* managers = world.CreateObject("SpawnService");
-    auto* spawner = managers->AddComponent<BulletSpawnManager>();
-    spawner->pointText_TR = content::kPointTextTemplate;
-    spawner->pointTextExtraHealth_TR = content::kExtraHealthTextTemplate;
-    spawner->pointTextExtraDamage_TR = content::kExtraDamageTextTemplate;
-    spawner->pointTextExtraAttackSpeed_TR = content::kExtraAttackSpeedTextTemplate;
-    spawner->deadParticle_TR = content::kDeadParticleTemplate;
-    spawner->healthParticle_TR = content::kHealthParticleTemplate;
-    spawner->snowStorm_TR = content::kSnowStormTemplate;
-    managers->AddComponent<TargetDetectManager>();
-    BuildBoundary(world);
-
-    MoneyManager* money = world.FindObjectOfType<MoneyManager>(true);
-    if (!money) {
-        engine::Log::Error("spawn service: the scene has no money manager to hook up");
-        return;
-    }
-    money->banknotePrefabForEnemy = content::kEnemyBanknoteTemplate;
-    money->banknotePrefab = content::kRewardBanknoteTemplate;
-    money->spawnMoneyPrefab = content::kGoldBanknoteTemplate;
-    money->energyPrefab = content::kEnergyTemplate;
-    money->starPrefab = content::kStarTemplate;
-    if (GameObject* camera = FindNamed(world, "Battle Camera")) money->mainCamera = camera->GetComponent<engine::Camera>();
-    if (GameObject* icon = FindNamed(world, "MoneyPanelIcon")) {
-        money->moneyUI_Target_TR = &icon->transform();
-        money->moneyUI_Target_For_Enemy_TR = &icon->transform();
-    }
-    if (GameObject* icon = FindNamed(world, "StarPanelIcon")) money->starUI_Target_TR = &icon->transform();
-    if (hudCanvas) {
-        // The wave reward starts a little above the screen's centre, the star reward on the end
-        // panels' reward star.
-        money->moneySpawnPosRECT = &ui::Node(world, "MoneyRewardAnchor", hudCanvas,
-                                             ui::At({0.5f, 0.5f}, {0.0f, 200.0f}, {10.0f, 10.0f}))->transform();
-        money->starSpawnPosRECT = &ui::Node(world, "StarRewardAnchor", hudCanvas,
-                                            ui::At({0.5f, 0.5f}, {-150.0f, 60.0f}, {10.0f, 10.0f}))->transform();
-    }
+SpawnService BuildSpawnService(World& world, engine::Transform* hud, const MainManagers& managers,
+                               const TopBar& topBar, const BattleBase& battle) {
+    SpawnService made;
+    made.root = world.CreateObject("SpawnService");
+    made.spawner = made.root->AddComponent<BulletSpawnManager>();
+    made.spawner->pointText_TR = content::kPointTextTemplate;
+    made.spawner->pointTextExtraHealth_TR = content::kExtraHealthTextTemplate;
+    made.spawner->pointTextExtraDamage_TR = content::kExtraDamageTextTemplate;
+    made.spawner->pointTextExtraAttackSpeed_TR = content::kExtraAttackSpeedTextTemplate;
+    made.spawner->deadParticle_TR = content::kDeadParticleTemplate;
+    made.spawner->healthParticle_TR = content::kHealthParticleTemplate;
+    made.spawner->snowStorm_TR = content::kSnowStormTemplate;
+    made.root->AddComponent<TargetDetectManager>();
+    BuildBoundary(world, battle.stage.rootTR);
+    if (managers.money) HookUpMoney(world, hud, *managers.money, topBar, battle);
+    return made;
 }
 
 }  // namespace scenes

@@ -1,16 +1,28 @@
 #pragma once
-// Builds the spawn service of the main scene with its pooled templates, the target registry, the
-// field's boundary that hands stray pooled objects back, and hooks the money manager up to its
-// pickups, the HUD counters they fly to, the reward anchors and the field's camera.
+// The spawn service of the main scene with its pooled templates, the target registry, the field's
+// boundary that hands stray pooled objects back, and the money manager hooked up to its pickups,
+// the HUD counters they fly to, the reward anchors and the field's camera.
 
 namespace engine {
-class World;
+class GameObject;
 class Transform;
+class World;
 }  // namespace engine
+class BulletSpawnManager;
 
 namespace scenes {
 
-/// Called by the main scene builder once the HUD canvas, the money manager and the battlefield exist.
-void BuildSpawnService(engine::World& world, engine::Transform* hudCanvas);
+struct BattleBase;
+struct MainManagers;
+struct TopBar;
+
+struct SpawnService {
+    engine::GameObject* root = nullptr;
+    BulletSpawnManager* spawner = nullptr;
+};
+
+/// Called after the top bar and the battle base exist.
+SpawnService BuildSpawnService(engine::World& world, engine::Transform* hud, const MainManagers& managers,
+                               const TopBar& topBar, const BattleBase& battle);
 
 }  // namespace scenes
