@@ -57,7 +57,7 @@ engine::Routine LevelManager::StartDelay() {
 }
 
 void LevelManager::LevelLoad() {
-    const int storedLevelIndex = engine::Settings::GetInt("levelIndex", 0);
+    const int storedLevelIndex = engine::Settings::GetIntInRange("levelIndex", 0, 0, kMaxStoredLevel);
     if (storedLevelIndex != 0) {
         Globals::currentLevel = storedLevelIndex;
         SetText(levelText, std::to_string(storedLevelIndex));
@@ -65,7 +65,7 @@ void LevelManager::LevelLoad() {
         engine::Settings::SetInt("levelIndex", Globals::currentLevel);
     }
 
-    const int storedLevel = engine::Settings::GetInt("level", 0);
+    const int storedLevel = engine::Settings::GetIntInRange("level", 0, 0, kMaxStoredLevel);
     if (storedLevel != 0) {
         engine::Log::Info(storedLevel);
         Globals::currentLevelIndex = storedLevel;

@@ -27,6 +27,8 @@ class LevelManager : public Singleton<LevelManager> {
 public:
     /// Start order of the level manager: before every other component.
     static constexpr int kStartPriority = -1000;
+    /// Stored levels above this are impossible (a damaged or edited save) and read as absent.
+    static constexpr int kMaxStoredLevel = 1000000;
 
     engine::Handle<engine::GameObject> levelBG;          ///< background of every level but the first
     engine::Handle<engine::GameObject> tutorialLevelBG;  ///< background of level index 0

@@ -13,6 +13,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "flow/Globals.h"
 #include "flow/MoneyManager.h"
+#include "flow/Saturating.h"
 #include "flow/UIManager.h"
 #include "units/AIHealthController.h"
 #include "units/AIMoving.h"
@@ -310,7 +311,7 @@ void Enemy::EnemyDeath(bool waveSetActive) {
     if (Globals::energyEarnUpgradeValue > 0.0f && MoneyManager::Instance)
         MoneyManager::Instance->EnergyCreateWorld(position - glm::vec3(0.0f, 1.0f, 0.0f),
                                                   static_cast<int>(Globals::energyEarnUpgradeValue), 1, true, true);
-    Globals::killCounter += 1;
+    Globals::killCounter = SaturatingAdd(Globals::killCounter, 1);
     if (BulletSpawnManager::Instance) BulletSpawnManager::Instance->DeadParticle(position, 1.0f);
     if (isBoss) Globals::bossActive = false;
     world().Destroy(&gameObject(), 1.5f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "board/SlotsManagement.h"
@@ -13,6 +14,7 @@
 #include "flow/GameEventSystem.h"
 #include "flow/Globals.h"
 #include "flow/LevelManager.h"
+#include "flow/Saturating.h"
 #include "units/AIHealthController.h"
 #include "units/AIMoving.h"
 #include "units/BattleGate.h"
@@ -24,7 +26,14 @@
 
 namespace {
 
-std::string AttemptKey() { return "attemptcount" + std::to_string(engine::Settings::GetInt("level", 0)); }
+std::string AttemptKey() {
+    return "attemptcount" + std::to_string(engine::Settings::GetIntInRange("level", 0, 0, LevelManager::kMaxStoredLevel));
+}
+
+// Attempts of the current level; a negative stored count is impossible and reads as none.
+int StoredAttempts(const std::string& key) {
+    return engine::Settings::GetIntInRange(key, 0, 0, std::numeric_limits<int>::max());
+}
 
 const EnemiesSettings* RecordForLevel(const std::vector<const EnemiesSettings*>& records) {
     if (records.empty()) return nullptr;
@@ -53,7 +62,7 @@ engine::Routine EnemySpawners::SceneStart() {
     co_await engine::NextFrame{};
     enemySettings = RecordForLevel(enemySettingsList);
     const std::string key = AttemptKey();
-    engine::Settings::SetInt(key, engine::Settings::GetInt(key, 0) + 1);
+    engine::Settings::SetInt(key, SaturatingAdd(StoredAttempts(key), 1));
     co_await engine::WaitForSeconds(1.0);
     QueueBuild();
 }
@@ -91,7 +100,7 @@ float EnemySpawners::AttemptFactorFor(int attempts) const {
     return std::max(f, 0.8f);
 }
 
-float EnemySpawners::AttemptFactor() const { return AttemptFactorFor(engine::Settings::GetInt(AttemptKey(), 0)); }
+float EnemySpawners::AttemptFactor() const { return AttemptFactorFor(StoredAttempts(AttemptKey())); }
 
 float EnemySpawners::BossFactor() const {
     const float level = std::clamp(enemyHealth_LevelFactor * float(Globals::currentLevelIndex) + 1.0f, 0.0f, 2.2f);
