@@ -50,11 +50,7 @@ void BuildBoundary(World& world, engine::Transform* field) {
 
 void HookUpMoney(World& world, engine::Transform* hud, MoneyManager& money, const TopBar& topBar,
                  const BattleBase& battle) {
-    money.banknotePrefabForEnemy = content::kEnemyBanknoteTemplate;
-    money.banknotePrefab = content::kRewardBanknoteTemplate;
-    money.spawnMoneyPrefab = content::kGoldBanknoteTemplate;
-    money.energyPrefab = content::kEnergyTemplate;
-    money.starPrefab = content::kStarTemplate;
+    content::UsePickupTemplates(money);
     // Pickups fly on the field, so they are projected through its camera.
     money.mainCamera = battle.stage.camera;
     money.moneyUI_Target_TR = topBar.moneyIcon;
@@ -75,13 +71,7 @@ SpawnService BuildSpawnService(World& world, engine::Transform* hud, const MainM
     SpawnService made;
     made.root = world.CreateObject("SpawnService");
     made.spawner = made.root->AddComponent<BulletSpawnManager>();
-    made.spawner->pointText_TR = content::kPointTextTemplate;
-    made.spawner->pointTextExtraHealth_TR = content::kExtraHealthTextTemplate;
-    made.spawner->pointTextExtraDamage_TR = content::kExtraDamageTextTemplate;
-    made.spawner->pointTextExtraAttackSpeed_TR = content::kExtraAttackSpeedTextTemplate;
-    made.spawner->deadParticle_TR = content::kDeadParticleTemplate;
-    made.spawner->healthParticle_TR = content::kHealthParticleTemplate;
-    made.spawner->snowStorm_TR = content::kSnowStormTemplate;
+    content::UseEffectTemplates(*made.spawner);
     made.root->AddComponent<TargetDetectManager>();
     BuildBoundary(world, battle.stage.rootTR);
     if (managers.money) HookUpMoney(world, hud, *managers.money, topBar, battle);

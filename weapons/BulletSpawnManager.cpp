@@ -24,8 +24,10 @@ const glm::quat kIdentity(1, 0, 0, 0);
 }  // namespace
 
 template <class T>
-T* BulletSpawnManager::Take(const Template& source, glm::vec3 pos, glm::quat rot) {
-    engine::GameObject* object = engine::Pool::Get().Spawn(source, pos, rot);
+T* BulletSpawnManager::Take(const Template& source, glm::vec3 pos, glm::quat rot, bool lookOnly) {
+    // An effect or text the scene gave no template is left out; a shot or a reward is not.
+    if (!source.valid() && lookOnly) return nullptr;
+    engine::GameObject* object = source.valid() ? engine::Pool::Get().Spawn(source, pos, rot) : nullptr;
     T* component = object ? object->GetComponent<T>() : nullptr;
     if (component) return component;
     // A scene set-up fault: said once per template, and the object goes straight back.
@@ -33,10 +35,15 @@ T* BulletSpawnManager::Take(const Template& source, glm::vec3 pos, glm::quat rot
     if (missingLogged_.find(key) == std::string::npos) {
         missingLogged_ += key;
         engine::Log::Error("spawn service: template '", source.name, "' ",
-                           object ? "lacks the component its operation fills" : "is unknown");
+                           object ? "lacks the component its operation fills" : "is unknown or unset");
     }
     if (object) engine::Pool::Get().Despawn(object);
     return nullptr;
+}
+
+template <class T>
+T* BulletSpawnManager::TakeLook(const Template& source, glm::vec3 pos, glm::quat rot) {
+    return Take<T>(source, pos, rot, true);
 }
 
 // ---- projectiles ----
@@ -375,26 +382,27 @@ void BulletSpawnManager::SpawnPurpleBall(GunSystem* gun, const Template& project
 // ---- effects ----
 
 void BulletSpawnManager::HitParticleSpawn(const Template& hitParticleTR, glm::vec3 pos, glm::quat rot) {
+    if (!hitParticleTR.valid()) return;
     engine::GameObject* object = engine::Pool::Get().Spawn(hitParticleTR, pos, rot);
     if (!object) return;
     if (auto* particle = object->GetComponent<BulletExplosionParticle>()) particle->ParticlePlay();
 }
 
 void BulletSpawnManager::ShockWaveParticleSpawn(const Template& projectileTR, glm::vec3 pos, glm::quat rot) {
-    if (auto* wave = Take<ShockWaveParticle>(projectileTR, pos, rot)) wave->SpawnDeactivator();
+    if (auto* wave = TakeLook<ShockWaveParticle>(projectileTR, pos, rot)) wave->SpawnDeactivator();
 }
 
 void BulletSpawnManager::ShockWaveParticle_Growing_Spawn(const Template& projectileTR, glm::vec3 pos, glm::quat rot) {
-    if (auto* wave = Take<ShockWaveParticle>(projectileTR, pos, rot)) wave->Growing();
+    if (auto* wave = TakeLook<ShockWaveParticle>(projectileTR, pos, rot)) wave->Growing();
 }
 
 void BulletSpawnManager::Lighting_Effect_Spawn(const Template& projectileTR, glm::vec3 pos, glm::quat rot,
                                                Transform* target) {
-    if (auto* bolt = Take<LightningEffect>(projectileTR, pos, rot)) bolt->EffectActive(target);
+    if (auto* bolt = TakeLook<LightningEffect>(projectileTR, pos, rot)) bolt->EffectActive(target);
 }
 
 void BulletSpawnManager::TimedParticle(const Template& source, glm::vec3 pos, float seconds) {
-    if (auto* despawner = Take<Despawner>(source, pos, kIdentity)) despawner->DeSpawnTimer(seconds);
+    if (auto* despawner = TakeLook<Despawner>(source, pos, kIdentity)) despawner->DeSpawnTimer(seconds);
 }
 
 void BulletSpawnManager::HealthParticle(glm::vec3 pos, float _time) { TimedParticle(healthParticle_TR, pos, _time); }
@@ -406,7 +414,7 @@ void BulletSpawnManager::SpawnSnow(glm::vec3 pos, float _time) { TimedParticle(s
 // ---- floating texts ----
 
 void BulletSpawnManager::DamagePointSpawn(glm::vec3 pos, int damageValue, bool criticalActive, bool isEnemy) {
-    PointText* text = Take<PointText>(pointText_TR, pos, kIdentity);
+    PointText* text = TakeLook<PointText>(pointText_TR, pos, kIdentity);
     if (!text) return;
     text->pointValue = damageValue;
     text->PointInit(criticalActive, isEnemy);
@@ -414,14 +422,14 @@ void BulletSpawnManager::DamagePointSpawn(glm::vec3 pos, int damageValue, bool c
 }
 
 void BulletSpawnManager::HealthAddPointSpawn(glm::vec3 pos, int healthRegenAmount) {
-    PointText* text = Take<PointText>(pointText_TR, pos, kIdentity);
+    PointText* text = TakeLook<PointText>(pointText_TR, pos, kIdentity);
     if (!text) return;
     text->pointValue = healthRegenAmount;
     text->PointInitHealth();
 }
 
 void BulletSpawnManager::Label(const Template& source, glm::vec3 pos, const std::string& value, glm::vec4 color) {
-    PointText* text = Take<PointText>(source, pos, kIdentity);
+    PointText* text = TakeLook<PointText>(source, pos, kIdentity);
     if (!text) return;
     text->_color = color;
     text->pointString = value;

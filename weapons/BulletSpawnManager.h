@@ -7,7 +7,8 @@
 // Projectile operations write the target, the numbers of their row and the firing gun, look up
 // the target's Enemy, Soldier or Target where their row says so (cleared when it has none), set
 // hitActive and call GoToTargetSpesific. The damage a gun computed is the damage the projectile
-// deals. A template that lacks its component is logged once and the object goes back at once.
+// deals. A template that is unknown or lacks its component is logged once (the object goes back
+// at once); an effect or text whose template the scene left unset is skipped.
 // Operations are virtual so tests can observe the calls.
 
 #include <string>
@@ -165,8 +166,10 @@ public:
                            int banknoteValue, bool shakeActive);
 
 private:
-    /// Takes a template's instance and its component T; logs and returns the object when it has none.
-    template <class T> T* Take(const Template& source, glm::vec3 pos, glm::quat rot);
+    /// Takes a template's instance and its component T; logs once and returns the object when it
+    /// has none. With `lookOnly` (effects and texts) an unset template is skipped quietly.
+    template <class T> T* Take(const Template& source, glm::vec3 pos, glm::quat rot, bool lookOnly = false);
+    template <class T> T* TakeLook(const Template& source, glm::vec3 pos, glm::quat rot);
     Projectile* TakeProjectile(GunSystem* gun, const Template& source, glm::vec3 pos, glm::quat rot,
                                Transform* targetTr, bool withGunFlag);
     static void StoreEnemy(Projectile& projectile);

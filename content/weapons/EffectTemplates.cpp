@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "flow/PointText.h"
 #include "weapons/BulletExplosionParticle.h"
+#include "weapons/BulletSpawnManager.h"
 #include "weapons/Despawner.h"
 #include "weapons/LightningEffect.h"
 #include "weapons/ShockWaveParticle.h"
@@ -169,3 +170,13 @@ const engine::Registration kRegisterEffects([] {
 });
 
 }  // namespace
+
+void content::UseEffectTemplates(BulletSpawnManager& spawner) {
+    spawner.pointText_TR = kPointTextTemplate;
+    spawner.pointTextExtraHealth_TR = kExtraHealthTextTemplate;
+    spawner.pointTextExtraDamage_TR = kExtraDamageTextTemplate;
+    spawner.pointTextExtraAttackSpeed_TR = kExtraAttackSpeedTextTemplate;
+    spawner.deadParticle_TR = kDeadParticleTemplate;
+    spawner.healthParticle_TR = kHealthParticleTemplate;
+    spawner.snowStorm_TR = kSnowStormTemplate;
+}

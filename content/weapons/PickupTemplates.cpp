@@ -16,6 +16,7 @@
 #include "engine/render/TextRenderer.h"
 #include "flow/Banknote.h"
 #include "flow/EnergyPoint.h"
+#include "flow/MoneyManager.h"
 #include "flow/StarPoint.h"
 
 namespace {
@@ -91,3 +92,11 @@ const engine::Registration kRegisterPickups([] {
 });
 
 }  // namespace
+
+void content::UsePickupTemplates(MoneyManager& money) {
+    money.banknotePrefabForEnemy = kEnemyBanknoteTemplate;
+    money.banknotePrefab = kRewardBanknoteTemplate;
+    money.spawnMoneyPrefab = kGoldBanknoteTemplate;
+    money.energyPrefab = kEnergyTemplate;
+    money.starPrefab = kStarTemplate;
+}

@@ -3,6 +3,9 @@
 // pickups and one projectile per flight family. No art ships: each is drawn from shapes whose
 // colour and outline tell what it is.
 
+class BulletSpawnManager;
+class MoneyManager;
+
 namespace content {
 
 inline constexpr const char* kPointTextTemplate = "Effects/PointText";
@@ -21,5 +24,10 @@ inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";
 inline constexpr const char* kGoldBanknoteTemplate = "Pickups/GoldBanknote";
 inline constexpr const char* kEnergyTemplate = "Pickups/Energy";
 inline constexpr const char* kStarTemplate = "Pickups/Star";
+
+/// Gives the money manager the five pickup templates above.
+void UsePickupTemplates(MoneyManager& money);
+/// Gives the spawn service its floating-text and particle templates.
+void UseEffectTemplates(BulletSpawnManager& spawner);
 
 }  // namespace content
