@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "scenes/BattleBase.h"
+#include "scenes/BoardPanel.h"
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
@@ -41,6 +42,7 @@ void BuildMainScene(engine::World& world) {
     BuildSettingsPanel(world, overlay, managers);
 
     const BattleBase battle = BuildBattleBase(world, hud, topBar);
+    BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
     BuildSpawnService(world, hud, managers, topBar, battle);
 }
 

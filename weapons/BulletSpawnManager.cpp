@@ -436,7 +436,7 @@ void BulletSpawnManager::Label(const Template& source, glm::vec3 pos, const std:
     text->PointInitString();
 }
 
-void BulletSpawnManager::MergeLevelPointSpawn(glm::vec3 pos, const std::string& pointValue, glm::vec4 _color) {
+void BulletSpawnManager::MergeLevelPointSpawn(glm::vec3 pos, std::string pointValue, glm::vec4 _color) {
     Label(pointText_TR, pos, pointValue, _color);
 }
 

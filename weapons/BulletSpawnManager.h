@@ -152,7 +152,7 @@ public:
     /// "+n" of a heal.
     virtual void HealthAddPointSpawn(glm::vec3 pos, int healthRegenAmount);
     /// A label (a merge's level) in `_color` (RGBA).
-    virtual void MergeLevelPointSpawn(glm::vec3 pos, const std::string& pointValue, glm::vec4 _color);
+    virtual void MergeLevelPointSpawn(glm::vec3 pos, std::string pointValue, glm::vec4 _color);
     virtual void PointSpawnExtraHealth(glm::vec3 pos, const std::string& pointValue, glm::vec4 _color);
     virtual void PointSpawnExtraDamage(glm::vec3 pos, const std::string& pointValue, glm::vec4 _color);
     virtual void PointSpawnExtraAttackSpeed(glm::vec3 pos, const std::string& pointValue, glm::vec4 _color);
