@@ -18,6 +18,6 @@ engine::Routine ItemsCreatorSubPanels::ReopenShop() {
     co_await engine::WaitForSeconds(reopenDelay);
     // A level lost meanwhile keeps its end panel alone.
     if (Globals::winFailActive) co_return;
-    if (UIManager* ui = UIManager::Instance)
+    if (UIManager* ui = UIManager::Need("ItemsCreatorSubPanels.ReopenShop"))
         if (engine::GameObject* panel = ui->itemSelectPanelGO.Get()) panel->SetActive(true);
 }

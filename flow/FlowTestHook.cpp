@@ -22,13 +22,13 @@ const engine::Registration registerHook([] {
 void FlowTestHook::Update() {
     if (FlowTestHookState::clearWave != 0) {
         FlowTestHookState::clearWave = 0;
-        if (PlayerManager* registry = PlayerManager::Instance) {
+        if (PlayerManager* registry = PlayerManager::Need("FlowTestHook.Update")) {
             const auto enemies = registry->enemyList;
             for (const auto& entry : enemies)
                 if (Enemy* enemy = entry.Get()) enemy->EnemyDeath(false);
-            if (PlayerManager* still = PlayerManager::Instance) still->enemyList.clear();
+            if (PlayerManager* still = PlayerManager::Need("FlowTestHook.Update")) still->enemyList.clear();
         }
-        if (LevelManager* level = LevelManager::Instance) {
+        if (LevelManager* level = LevelManager::Need("FlowTestHook.Update")) {
             if (!Globals::winFailActive && level->cleanEnemyCheckActive) {
                 // Straight to the wave-end test, without waiting for spawns still queued.
                 level->FinishCheck();
@@ -38,7 +38,7 @@ void FlowTestHook::Update() {
     }
     if (FlowTestHookState::win != 0) {
         FlowTestHookState::win = 0;
-        if (LevelManager* level = LevelManager::Instance)
+        if (LevelManager* level = LevelManager::Need("FlowTestHook.Update"))
             if (!Globals::winFailActive && level->levelEndCheck) {
                 level->levelEndCheck = false;
                 level->LevelEnd();
@@ -46,6 +46,6 @@ void FlowTestHook::Update() {
     }
     if (FlowTestHookState::fail != 0) {
         FlowTestHookState::fail = 0;
-        if (GameManager* game = GameManager::Instance) game->Fail();
+        if (GameManager* game = GameManager::Need("FlowTestHook.Update")) game->Fail();
     }
 }

@@ -4,17 +4,17 @@
 #include "flow/UIManager.h"
 
 void MoneyManager::MoneyCreateUIPosToWorld(int moneyCount, int banknoteValue, bool, bool) {
-    UIManager* ui = UIManager::Instance;
+    UIManager* ui = UIManager::Need("MoneyManager.MoneyCreateUIPosToWorld");
     for (int i = 0; i < moneyCount && ui; ++i) ui->MoneyUpdate(banknoteValue);
 }
 
 void MoneyManager::StarCreateUIPosToWorld(int moneyCount, int banknoteValue, bool) {
-    UIManager* ui = UIManager::Instance;
+    UIManager* ui = UIManager::Need("MoneyManager.StarCreateUIPosToWorld");
     for (int i = 0; i < moneyCount && ui; ++i) ui->StarUpdate(banknoteValue);
 }
 
 void MoneyManager::MoneyCreateWorld(glm::vec3, int moneyCount, int banknoteValue, bool, bool) {
-    UIManager* ui = UIManager::Instance;
+    UIManager* ui = UIManager::Need("MoneyManager.MoneyCreateWorld");
     for (int i = 0; i < moneyCount && ui; ++i) ui->MoneyUpdate(banknoteValue);
 }
 

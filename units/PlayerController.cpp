@@ -1,6 +1,7 @@
 #include "units/PlayerController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Wiring.h"
 #include "flow/GameManager.h"
 #include "flow/Globals.h"
 #include "units/ArmorBar.h"
@@ -8,7 +9,13 @@
 #include "units/PlayerHealthController.h"
 #include "units/PlayersSettings.h"
 
-void PlayerController::Start() { CopyFactors(); }
+void PlayerController::Start() {
+    engine::CheckRequired(*this, "PlayerController",
+                          {{"_playerSettings", _playerSettings}, {"healthBarGO", healthBarGO},
+                           {"followBossPos", followBossPos}, {"playerHealthController", playerHealthController},
+                           {"gunRangeStartPosTR", gunRangeStartPosTR}, {"projectileTargetTR", projectileTargetTR}});
+    CopyFactors();
+}
 
 void PlayerController::Update() { CopyFactors(); }
 
@@ -36,6 +43,6 @@ void PlayerController::PlayerDeath() {
     playerAlive = false;
     currentBehaviour = PlayerStates::dead;
     // Nothing spawns over the fail panel, not even boss minions.
-    if (EnemySpawners::Instance) EnemySpawners::Instance->StopSpawning();
-    if (GameManager::Instance) GameManager::Instance->Fail();
+    if (EnemySpawners::Need("PlayerController.PlayerDeath")) EnemySpawners::Instance->StopSpawning();
+    if (GameManager::Need("PlayerController.PlayerDeath")) GameManager::Instance->Fail();
 }

@@ -2,7 +2,8 @@
 // Shared set-up of the game's tests: every piece of process state reset (memory settings, default
 // Globals, empty static events and platform records, ...), a 1080 x 1920 screen, a fresh world,
 // and frame stepping at 60 fps. An error logged during the test fails it unless the test declared
-// it first with ExpectError; an expected error that never comes fails it too.
+// it with ExpectError (an expected error that never comes fails the test too) or AllowError (for
+// fixtures that build only part of a scene on purpose).
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,9 @@ protected:
     }
 
     /// Declares that the test expects an error whose text contains `fragment` (one or more times).
-    void ExpectError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false}); }
+    void ExpectError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false, true}); }
+    /// Lets errors whose text contains `fragment` pass, logged or not.
+    void AllowError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false, false}); }
     /// Errors logged so far in this test.
     std::vector<std::string> LoggedErrors() const { return log->Texts(engine::LogLevel::Error); }
 
@@ -58,6 +61,7 @@ private:
     struct Expected {
         std::string fragment;
         bool seen;
+        bool required;
     };
     void CheckLoggedErrors() {
         for (const std::string& error : LoggedErrors()) {
@@ -67,7 +71,7 @@ private:
             if (!expected) ADD_FAILURE() << "unexpected error logged: " << error;
         }
         for (const Expected& entry : expectedErrors)
-            if (!entry.seen) ADD_FAILURE() << "expected an error containing \"" << entry.fragment << "\"; none was logged";
+            if (entry.required && !entry.seen) ADD_FAILURE() << "expected an error containing \"" << entry.fragment << "\"; none was logged";
     }
 
     std::optional<engine::LogCapture> log;

@@ -49,6 +49,18 @@ inline uint64_t SeedForFirstPercent(int value) {
 
 class UnitsTestWorld : public gametest::GameTestWorld {
 protected:
+    /// The unit tests build only the managers a rule needs, each with only the fields it reads: the
+    /// others may be reported missing, and so may their fields.
+    void SetUp() override {
+        GameTestWorld::SetUp();
+        for (const char* manager : {"GameManager", "LevelManager", "UIManager", "MenuManager", "MoneyManager",
+                                    "WaveProgressManager", "VibratoManager", "EnemySpawners", "PlayerManager",
+                                    "PlayerController", "SlotsManagement", "ItemsCreatorSubPanels"}) {
+            AllowError(std::string(": missing ") + manager);
+            AllowError(std::string(manager) + " on \"");
+        }
+    }
+
     /// Opens the battle gate (a run and a battle live, the level not over).
     static void OpenGate() {
         Globals::gameActive = true;
