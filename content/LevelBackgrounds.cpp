@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ShapeRenderer.h"
 #include "flow/LevelBGSlide.h"
-#include "scenes/UiFactory.h"
+#include "uikit/UiFactory.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Palette {
 engine::ShapeRenderer* AddShape(engine::World& world, engine::Transform* parent, const std::string& name,
                                 engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 position,
                                 const glm::vec4& color, int order) {
-    return scenes::ui::WorldShape(world, name, parent, shape, size, position, color, order);
+    return ui::WorldShape(world, name, parent, shape, size, position, color, order);
 }
 
 engine::GameObject* BuildBackground(engine::World& world, const std::string& name, const Palette& colors,

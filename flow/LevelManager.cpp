@@ -61,7 +61,7 @@ engine::Routine LevelManager::StartDelay() {
 }
 
 void LevelManager::LevelLoad() {
-    const int storedLevelIndex = engine::Settings::GetInt("levelIndex", 0);
+    const int storedLevelIndex = engine::Settings::GetIntInRange("levelIndex", 0, 0, kMaxStoredLevel);
     if (storedLevelIndex != 0) {
         Globals::currentLevel = storedLevelIndex;
         SetText(levelText, std::to_string(storedLevelIndex));
@@ -69,7 +69,7 @@ void LevelManager::LevelLoad() {
         engine::Settings::SetInt("levelIndex", Globals::currentLevel);
     }
 
-    const int storedLevel = engine::Settings::GetInt("level", 0);
+    const int storedLevel = engine::Settings::GetIntInRange("level", 0, 0, kMaxStoredLevel);
     if (storedLevel != 0) {
         engine::Log::Info(storedLevel);
         Globals::currentLevelIndex = storedLevel;
@@ -132,12 +132,20 @@ void LevelManager::CleanEnemyCheck() {
 
 void LevelManager::FinishCheck() {
     if (!cleanEnemyCheckActive) return;
+    const int chapterCount = ChapterCountOfLevel();
+    if (chapterCount <= 0) {
+        // Without a record of its waves the level cannot tell its last wave: it is held rather
+        // than counted (and stored) as won.
+        if (!missingRecordLogged_)
+            engine::Log::Error("LevelManager: the level's enemy record is missing or has no waves; the level is held");
+        missingRecordLogged_ = true;
+        return;
+    }
     Globals::enemySpawnActive = false;
     cleanEnemyCheckActive = false;
     engine::Log::Info("finishcheck");
     Globals::waveLevel = 0;
 
-    const int chapterCount = ChapterCountOfLevel();
     if (Globals::chapterLevel < chapterCount - 1) {
         Globals::chapterLevel += 1;
         const std::string key = "bestscore" + std::to_string(Globals::currentLevelIndex);
@@ -194,12 +202,9 @@ engine::Routine LevelManager::ChapterEndDelay() {
     }
 
     co_await engine::WaitForSeconds(0.25);
-    // A level lost during the sequence keeps its fail panel: nothing more happens.
-    if (Globals::winFailActive) co_return;
     if (PlayerManager* later = PlayerManager::Need("LevelManager.ChapterEndDelay")) later->KillEmAllFurniture();
 
     co_await engine::WaitForSeconds(2.0);
-    if (Globals::winFailActive) co_return;
     chapterEndActive = true;
     cleanEnemyCheckActive = true;
 }

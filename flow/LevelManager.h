@@ -27,6 +27,8 @@ class LevelManager : public Singleton<LevelManager> {
 public:
     /// Start order of the level manager: before every other component.
     static constexpr int kStartPriority = -1000;
+    /// Stored levels above this are impossible (a damaged or edited save) and read as absent.
+    static constexpr int kMaxStoredLevel = 1000000;
 
     engine::Handle<engine::GameObject> levelBG;          ///< background of every level but the first
     engine::Handle<engine::GameObject> tutorialLevelBG;  ///< background of level index 0
@@ -54,7 +56,7 @@ public:
     void NewItemCheck();
     /// Called whenever an enemy leaves the battle: ends the wave (or the level) once it is cleared.
     void CleanEnemyCheck();
-    /// One-shot wave-end test.
+    /// One-shot wave-end test. A level without a wave record is held (logged once), never won.
     void FinishCheck();
     void ChapterEnd();
     void LevelEnd();
@@ -73,4 +75,6 @@ private:
     engine::Routine StartDelay();
     engine::Routine ChapterEndDelay();
     void ShowWaveText();
+
+    bool missingRecordLogged_ = false;
 };

@@ -1,6 +1,7 @@
 #include "flow/UIManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "board/ItemsCreatorSubPanels.h"
@@ -19,6 +20,7 @@
 #include "flow/GameManager.h"
 #include "flow/Globals.h"
 #include "flow/MoneyManager.h"
+#include "flow/Saturating.h"
 #include "handboard/SlotBuyManager.h"
 #include "units/EnemySpawners.h"
 #include "units/PlayerController.h"
@@ -41,7 +43,7 @@ void SetText(engine::Text* label, const std::string& text) {
 void UIManager::OnCreate() {
     if (moneyImg_TR) firstSizeMoney = moneyImg_TR->localScale();
     if (starImg_TR) firstSizeStar = starImg_TR->localScale();
-    Globals::starAmount = engine::Settings::GetInt("starAmount", 0);
+    Globals::starAmount = engine::Settings::GetIntInRange("starAmount", 0, 0, std::numeric_limits<int>::max());
 }
 
 void UIManager::Start() {
@@ -80,7 +82,7 @@ void UIManager::CheckResolution() {
 
 void UIManager::MoneyUpdate(int miktar) {
     const int old = Globals::moneyAmount;
-    Globals::moneyAmount = old + miktar;
+    Globals::moneyAmount = SaturatingAdd(old, miktar);
     StartRoutine(CountUp(Counter::Money, old));
     if (SlotBuyManager* buy = SlotBuyManager::Need("UIManager.MoneyUpdate")) buy->CheckEnoughMoney();
     if (UpgradeManager* upgrades = UpgradeManager::Need("UIManager.MoneyUpdate")) upgrades->IsEnoughMoneyCheck();
@@ -89,14 +91,14 @@ void UIManager::MoneyUpdate(int miktar) {
 
 void UIManager::StarUpdate(int miktar) {
     const int old = Globals::starAmount;
-    Globals::starAmount = old + miktar;
+    Globals::starAmount = SaturatingAdd(old, miktar);
     StartRoutine(CountUp(Counter::Star, old));
     engine::Settings::SetInt("starAmount", Globals::starAmount);
 }
 
 void UIManager::SoulUpdate(int amount) {
     const int old = Globals::soulCount;
-    Globals::soulCount = old + amount;
+    Globals::soulCount = SaturatingAdd(old, amount);
     StartRoutine(CountUp(Counter::Soul, old));
 }
 
@@ -117,7 +119,8 @@ engine::Routine UIManager::CountUp(Counter counter, int old) {
     int frame = 0;
     while (c < 1.0f) {
         c += speed * world().deltaTime();
-        const int shown = int(float(old) + std::clamp(c, 0.0f, 1.0f) * float(wallet() - old));
+        // In doubles: a full wallet's difference and sum stay exact and within int.
+        const int shown = int(double(old) + double(std::clamp(c, 0.0f, 1.0f)) * (double(wallet()) - double(old)));
         SetText(labelHandle, CoefficientTransformation::Converter(shown));
         if (frame % kBounceEveryFrames == 0 && old > 0) {
             if (counter == Counter::Money) MoneyScale(0.8f, 1.0f, 0.8f, engine::Ease::OutElastic);
@@ -150,7 +153,7 @@ engine::TweenHandle UIManager::StarScale(float value, float lastValue, float dur
 void UIManager::OpenEndPanel(engine::GameObject* panel) {
     const PlayerController* base = PlayerController::Need("UIManager.OpenEndPanel");
     const int perWave = base && base->_playerSettings ? base->_playerSettings->chapterCount_x_StarAmount : 0;
-    priceAmount = perWave * (Globals::chapterLevel + 1);
+    priceAmount = SaturatingMultiply(perWave, SaturatingAdd(Globals::chapterLevel, 1));
     Show(panel, true);
     SetText(earnedMoney_inLevelText, std::to_string(priceAmount));
     SetText(earnedMoney_inLevelText_2, std::to_string(priceAmount));
@@ -184,8 +187,9 @@ engine::Routine UIManager::RewardAndReload(engine::Handle<engine::Button> button
 }
 
 void UIManager::BattleButtonClick() {
-    // One battle at a time, and none once the level is over.
-    if (Globals::gameActive2 || Globals::winFailActive) return;
+    // None once the level is over. A second press during a battle is kept out by the button
+    // itself, which hides with the shop and is interactable only as the board allows.
+    if (Globals::winFailActive) return;
     Globals::gameActive2 = true;
     Show(itemSelectPanelGO, false);
     if (EnemySpawners* spawners = EnemySpawners::Need("UIManager.BattleButtonClick")) spawners->SpawnStart();

@@ -68,7 +68,7 @@ public:
     void NextLevelButton();
     /// Restart: pays the star reward once, reloads 3 s later.
     void RestartLevelButton();
-    /// Battle: starts a wave; ignored while a battle runs or after the level ended.
+    /// Battle: starts a wave; ignored after the level ended.
     void BattleButtonClick();
     /// Moves the stats panel for the screen's aspect ratio.
     void CheckResolution();

@@ -1,6 +1,13 @@
 #pragma once
-// Builds the battle base of the main scene: the wall with its bars, the hero, lanes, spawn points,
-// scene anchors, and the main menu and popups on the HUD canvas.
+// Builds the battle side of the main scene: the battlefield with its camera, the battle managers
+// and spawn points, the base (wall, hero, named points), and on the HUD canvas the enemy counter,
+// the main menu and the unlock popups. Each piece is a function in its own file; see
+// scenes/MainScene.cpp for how a piece is added.
+
+#include "scenes/BaseAnchors.h"
+#include "scenes/BaseWall.h"
+#include "scenes/BattleManagers.h"
+#include "scenes/BattleStage.h"
 
 namespace engine {
 class World;
@@ -9,7 +16,17 @@ class Transform;
 
 namespace scenes {
 
-/// Called by the main scene builder after the HUD canvas exists.
-void BuildBattleBase(engine::World& world, engine::Transform* hudCanvas);
+struct TopBar;
+
+/// The battle pieces the builder made, for the pieces hooked in after it.
+struct BattleBase {
+    BattleStage stage;
+    BattleManagers managers;
+    BaseWall wall;
+    BaseAnchors anchors;
+};
+
+/// Called by the main scene builder after the HUD canvas and its top bar exist.
+BattleBase BuildBattleBase(engine::World& world, engine::Transform* hud, const TopBar& topBar);
 
 }  // namespace scenes

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/LoadSceneScript.h"
-#include "scenes/UiFactory.h"
+#include "uikit/UiFactory.h"
 
 namespace scenes {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
@@ -12,6 +13,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "flow/Globals.h"
 #include "flow/MoneyManager.h"
+#include "flow/Saturating.h"
 #include "flow/UIManager.h"
 #include "units/AIHealthController.h"
 #include "units/AIMoving.h"
@@ -94,25 +96,36 @@ void Enemy::RefreshSorting() {
         if (enemySpriteList[i]) enemySpriteList[i]->sortingOrder = SortingOrderAt(orderList[i], position);
 }
 
+bool Enemy::FollowPositionMissing() {
+    if (followPosTR) return false;
+    // Without its lane's follow position the enemy has nowhere to walk: it stands where it is
+    // instead of counting as arrived and striking the wall.
+    engine::Log::Error("Enemy ", gameObject().name(), ": no follow position (followPosTR); it stands where it is");
+    if (animator) animator->SetBool("walk", false);
+    return true;
+}
+
 engine::Routine Enemy::WalkToBase() {
     const float speed = 1.5f;
     const float stop = 0.5f;
-    auto follow = [this] { return followPosTR ? followPosTR->position() : transform().position(); };
+    if (FollowPositionMissing()) co_return;
     glm::vec3 here = transform().position();
-    glm::vec3 there = follow();
+    glm::vec3 there = followPosTR->position();
     float gap = here.x - there.x;
     float distance = glm::distance(here, there);
     engine::Rigidbody2D* body = Body();
     while (gap > stop && enemyAlive && PlayerController::Need("Enemy.WalkToBase") && PlayerController::Instance->playerAlive) {
         while (attackActive || BattlePaused()) co_await engine::NextFrame{};
+        if (FollowPositionMissing()) co_return;
         if (body && body->bodyType() != engine::BodyType2D::Dynamic) body->SetBodyType(engine::BodyType2D::Dynamic);
         if (distance < 2.5f) enemySelectable = false;
         const float step = speed * world().deltaTime() * currentMoveSpeed * Globals::defaultMoveSpeedFactor *
                            Globals::gameSpeedFactor * Globals::enemyExtraSpeedFactor;
-        transform().SetPosition(MoveTowards(transform().position(), follow(), step));
+        transform().SetPosition(MoveTowards(transform().position(), followPosTR->position(), step));
         co_await engine::NextFrame{};
+        if (FollowPositionMissing()) co_return;
         here = transform().position();
-        there = follow();
+        there = followPosTR->position();
         gap = here.x - there.x;
         distance = glm::distance(here, there);
     }
@@ -122,11 +135,6 @@ engine::Routine Enemy::WalkToBase() {
     if (WallStanding() && base->playerHealthController) {
         if (animator) animator->SetTrigger("attack");
         base->playerHealthController->GetDamage(isBoss ? 200.0f : 1.0f, &transform(), 0, 0);
-    }
-    // A boss that reached the wall is gone: it must not keep its minions coming.
-    if (isBoss) {
-        if (PlayerManager::Need("Enemy.WalkToBase")) PlayerManager::Instance->RemoveBoss(this);
-        Globals::bossActive = false;
     }
     if (PlayerManager::Need("Enemy.WalkToBase")) PlayerManager::Instance->RemoveEnemyList(this, false);
     world().Destroy(&gameObject());
@@ -303,7 +311,7 @@ void Enemy::EnemyDeath(bool waveSetActive) {
     if (Globals::energyEarnUpgradeValue > 0.0f && MoneyManager::Need("Enemy.EnemyDeath"))
         MoneyManager::Instance->EnergyCreateWorld(position - glm::vec3(0.0f, 1.0f, 0.0f),
                                                   static_cast<int>(Globals::energyEarnUpgradeValue), 1, true, true);
-    Globals::killCounter += 1;
+    Globals::killCounter = SaturatingAdd(Globals::killCounter, 1);
     if (BulletSpawnManager::Instance) BulletSpawnManager::Instance->DeadParticle(position, 1.0f);
     if (isBoss) Globals::bossActive = false;
     world().Destroy(&gameObject(), 1.5f);

@@ -131,6 +131,8 @@ private:
     void RefreshSorting();
     void StartAttackLoop();
     engine::Rigidbody2D* Body() const;
+    /// True (and logged) when the lane's follow position is missing: the walk ends in place.
+    bool FollowPositionMissing();
     engine::Routine WalkToBase();
     engine::Routine ApproachSoldier(engine::Handle<Soldier> soldier);
     engine::Routine SoldierAttackLoop();

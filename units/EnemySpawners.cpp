@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "board/SlotsManagement.h"
@@ -14,6 +15,7 @@
 #include "flow/GameEventSystem.h"
 #include "flow/Globals.h"
 #include "flow/LevelManager.h"
+#include "flow/Saturating.h"
 #include "units/AIHealthController.h"
 #include "units/AIMoving.h"
 #include "units/BattleGate.h"
@@ -25,7 +27,14 @@
 
 namespace {
 
-std::string AttemptKey() { return "attemptcount" + std::to_string(engine::Settings::GetInt("level", 0)); }
+std::string AttemptKey() {
+    return "attemptcount" + std::to_string(engine::Settings::GetIntInRange("level", 0, 0, LevelManager::kMaxStoredLevel));
+}
+
+// Attempts of the current level; a negative stored count is impossible and reads as none.
+int StoredAttempts(const std::string& key) {
+    return engine::Settings::GetIntInRange(key, 0, 0, std::numeric_limits<int>::max());
+}
 
 const EnemiesSettings* RecordForLevel(const std::vector<const EnemiesSettings*>& records) {
     if (records.empty()) return nullptr;
@@ -55,7 +64,7 @@ engine::Routine EnemySpawners::SceneStart() {
     co_await engine::NextFrame{};
     enemySettings = RecordForLevel(enemySettingsList);
     const std::string key = AttemptKey();
-    engine::Settings::SetInt(key, engine::Settings::GetInt(key, 0) + 1);
+    engine::Settings::SetInt(key, SaturatingAdd(StoredAttempts(key), 1));
     co_await engine::WaitForSeconds(1.0);
     QueueBuild();
 }
@@ -93,7 +102,7 @@ float EnemySpawners::AttemptFactorFor(int attempts) const {
     return std::max(f, 0.8f);
 }
 
-float EnemySpawners::AttemptFactor() const { return AttemptFactorFor(engine::Settings::GetInt(AttemptKey(), 0)); }
+float EnemySpawners::AttemptFactor() const { return AttemptFactorFor(StoredAttempts(AttemptKey())); }
 
 float EnemySpawners::BossFactor() const {
     const float level = std::clamp(enemyHealth_LevelFactor * float(Globals::currentLevelIndex) + 1.0f, 0.0f, 2.2f);
@@ -107,12 +116,23 @@ void EnemySpawners::SpawnStart() {
     bossDue_ = enemySettings && Globals::chapterLevel >= enemySettings->chapterCount - 1 && !bossIdList.empty();
     batchesBegun_ = 0;
     batchRunning_ = false;
+    bossSpawned_.Reset();
     spawning_ = StartRoutine(Spawning());
+}
+
+bool EnemySpawners::BossInBattle() const {
+    // A boss that died or reached the wall has left the registry's list by the time the
+    // registry asks whether the wave is over.
+    const Enemy* boss = bossSpawned_.Get();
+    const PlayerManager* registry = PlayerManager::Need("EnemySpawners.BossInBattle");
+    if (!boss || !registry) return false;
+    return std::any_of(registry->enemyList.begin(), registry->enemyList.end(),
+                       [boss](const engine::Handle<Enemy>& entry) { return entry.Get() == boss; });
 }
 
 bool EnemySpawners::SpawningDone() const {
     if (queueLeft_ > 0 || bossDue_ || batchRunning_) return false;
-    return !(minions_.Running() && batchesBegun_ < 2 && Globals::bossActive);
+    return !(minions_.Running() && batchesBegun_ < 2 && Globals::bossActive && BossInBattle());
 }
 
 void EnemySpawners::StopSpawning() {
@@ -172,7 +192,7 @@ engine::Routine EnemySpawners::BossSequence() {
     const float factor = BossFactor();
     bossDue_ = false;
     if (!bossIdList.empty()) {
-        EnemyCreate(bossIdList.front(), factor, true);
+        bossSpawned_ = EnemyCreate(bossIdList.front(), factor, true);
         if (PlayerManager::Need("EnemySpawners.BossSequence")) PlayerManager::Instance->currentEnemyCount += 1;
         Globals::bossActive = true;
         minions_ = StartRoutine(MinionSequence());

@@ -65,8 +65,10 @@ public:
     /// Creates one boss minion of kind `k` of the minion record with factor `f`.
     Enemy* MinionCreate(int k, float f);
 
-    /// True when nothing of the wave is still to come: the queue is spent (or no spawning runs)
-    /// and the last wave's boss and minions have come or are no longer due.
+    /// True when nothing of the wave is still to come: the queue is spent (or no spawning runs),
+    /// the last wave's boss has come, and no minion batch is under way or still owed. Minions
+    /// are owed only while their boss is in the battle: one that died or reached the wall
+    /// brings no more.
     bool SpawningDone() const;
     /// Ends every spawn routine (wave end, level end).
     void StopSpawning();
@@ -83,7 +85,10 @@ private:
     void FinishedSpawning();
     engine::Transform* SpawnPointAt(int index) const;
 
+    bool BossInBattle() const;
+
     engine::RoutineHandle spawning_, boss_, minions_;
+    engine::Handle<Enemy> bossSpawned_;  // the boss of this wave, once it came
     int queueLeft_ = 0;        // queued enemies not yet created
     bool bossDue_ = false;     // the boss of this wave is still to come
     int batchesBegun_ = 0;     // minion batches begun this wave

@@ -6,10 +6,7 @@
 #include "units/Target.h"
 #include "weapons/GunSystem.h"
 
-IDamageable* DamageableOf(const engine::GameObject& object) {
-    if (auto* health = object.GetComponent<HealthController>()) return health;
-    return object.GetComponent<IDamageable>();
-}
+IDamageable* DamageableOf(const engine::GameObject& object) { return object.GetComponent<IDamageable>(); }
 
 void HealthController::OnCreate() { target = GetComponent<Target>(); }
 
@@ -33,10 +30,11 @@ void HealthController::Death(engine::Transform* fromWhat) {
 }
 
 void HealthController::HealthRepair() {
-    // Refills to the maximum the bar shows against: on the wall that is its total health, since
-    // a repair to the base maximum would take the card and skill bonuses away.
-    BarChange(currentHealth - BarMaximum());
-    currentHealth = BarMaximum();
+    // A wall raised above its base maximum by a card or a skill keeps its higher health: a
+    // repair never takes health away.
+    if (currentHealth >= maxHealth) return;
+    BarChange(currentHealth - maxHealth);
+    currentHealth = maxHealth;
 }
 
 void HealthController::BarChange(float change) const {

@@ -31,7 +31,7 @@ public:
     /// Ends the unit: clears `alive`, stops every gun on the unit and its active descendants,
     /// then runs the kind's death response.
     void Death(engine::Transform* fromWhat);
-    /// Animates the bar to the maximum and refills health.
+    /// Animates the bar to maxHealth and refills health to it; a higher health is kept.
     void HealthRepair();
 
     // ---- hooks of each kind ----

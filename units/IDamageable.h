@@ -19,7 +19,7 @@ public:
     virtual void ArmorRegen(float regenAmount) = 0;
 };
 
-/// The damage interface of an object. A unit's health component answers even when another
-/// component implementing the interface (a target marker) was added before it; otherwise the
-/// first implementing component in the order added; nullptr when there is none.
+/// The damage interface of an object: the first component implementing it, in the order the
+/// components were added; nullptr when there is none. A unit's health component must therefore
+/// come before its target marker, which answers the interface with no effect.
 IDamageable* DamageableOf(const engine::GameObject& object);

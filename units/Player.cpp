@@ -111,11 +111,12 @@ void Player::GunSetUp(engine::Transform* handTR, engine::Transform* gunTR,
     for (const auto& entry : gunTemplates)
         if (const GunSystem* gun = entry.Get())
             if (!strongest || gun->prjectileDamage > strongest->prjectileDamage) strongest = gun;
-    const bool throwsFromHand = strongest && strongest->prjectileDamage > 0.0f && handTR;
     for (const auto& entry : gunTemplates) {
         const GunSystem* source = entry.Get();
         if (!source) continue;
-        const bool strong = source == strongest && throwsFromHand;
+        const bool strong = source == strongest;
+        // The strongest is made only when it does damage, and then in the hand.
+        if (strong && source->prjectileDamage <= 0.0f) continue;
         engine::Transform* at = strong ? handTR : gunTR;
         if (!at) continue;
         engine::GameObject* copy = world().Clone(source->gameObject(), at->position(), at->rotation(), at);

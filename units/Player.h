@@ -60,9 +60,9 @@ public:
     /// The gesture HealthRatioCheck picks for a ratio.
     static int GestureForRatio(float ratio);
     /// Gun set-up of hand `handID`: the template with the highest damage (the first of equal
-    /// ones) is the strongest; the others are copied under `gunTR` at its pose; the strongest,
-    /// when its damage is above 0, is copied under `handTR` instead, marked strongest and given
-    /// that hand's attack animation. Every copy is added to currentGuns.
+    /// ones) is the strongest; the others are copied under `gunTR` at its pose; the strongest is
+    /// copied only when its damage is above 0, under `handTR`, marked strongest and given that
+    /// hand's attack animation. Every copy is added to currentGuns.
     void GunSetUp(engine::Transform* handTR, engine::Transform* gunTR,
                   const std::vector<engine::Handle<GunSystem>>& gunTemplates, int handID);
 

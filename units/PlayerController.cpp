@@ -5,7 +5,6 @@
 #include "flow/GameManager.h"
 #include "flow/Globals.h"
 #include "units/ArmorBar.h"
-#include "units/EnemySpawners.h"
 #include "units/PlayerHealthController.h"
 #include "units/PlayersSettings.h"
 
@@ -42,7 +41,5 @@ void PlayerController::HealthInitialize() {
 void PlayerController::PlayerDeath() {
     playerAlive = false;
     currentBehaviour = PlayerStates::dead;
-    // Nothing spawns over the fail panel, not even boss minions.
-    if (EnemySpawners::Need("PlayerController.PlayerDeath")) EnemySpawners::Instance->StopSpawning();
     if (GameManager::Need("PlayerController.PlayerDeath")) GameManager::Instance->Fail();
 }

@@ -49,7 +49,7 @@ public:
     void BattleStart();
     /// Refills the wall to its total health (max-health card).
     void HealthInitialize();
-    /// The wall has fallen: the level fails and every spawn stops.
+    /// The wall has fallen: the base is marked dead and the level fails.
     void PlayerDeath();
 
     void Start() override;

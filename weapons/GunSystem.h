@@ -15,6 +15,8 @@ public:
     std::function<void()> OnUpdate;
     /// Damage of one shot, points.
     float prjectileDamage = 0.0f;
+    /// Splash radius handed to projectiles; 0 means a single-target hit.
+    float explosionRadius = 0.0f;
     /// The gun is the hero's strongest weapon and throws from the hand.
     bool strongestWeapon = false;
     /// The hand that throws the strongest weapon.
@@ -24,4 +26,6 @@ public:
     virtual void GunStart() {}
     /// Stops the gun.
     virtual void GunStop() {}
+    /// Fires once at once, bypassing the timer and the run flags.
+    virtual void ManuelAttack() {}
 };

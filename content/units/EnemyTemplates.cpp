@@ -1,9 +1,11 @@
 #include "content/units/EnemyTemplates.h"
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "content/units/UnitBars.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
@@ -14,18 +16,11 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "units/AIHealthController.h"
 #include "units/AIMoving.h"
-#include "units/ArmorBar.h"
 #include "units/Enemy.h"
-#include "units/HealthBar.h"
 #include "units/Target.h"
-#include "scenes/UiFactory.h"
+#include "uikit/UiFactory.h"
 
 namespace {
 
@@ -69,9 +64,7 @@ GameObject* Child(World& world, Transform* parent, const char* name, glm::vec3 l
 
 ShapeRenderer* AddShape(World& world, Transform* parent, const char* name, ShapeRenderer::Shape shape,
                         glm::vec2 size, glm::vec4 color, glm::vec3 local, int order) {
-    ShapeRenderer* renderer = scenes::ui::WorldShape(world, name, parent, shape, size, local, color, order);
-    renderer->cornerRadius = std::min(size.x, size.y) * 0.3f;
-    return renderer;
+    return ui::RoundedShape(world, name, parent, shape, size, local, color, order);
 }
 
 ShapeRenderer* AddPolygon(World& world, Transform* parent, const char* name, std::vector<glm::vec2> points,
@@ -149,73 +142,18 @@ void AddSilhouette(World& world, Transform* parent, Species species, float s, gl
     }
 }
 
-// A world-space bar above the body: slider with a coloured fill, optional number, armour panel.
-void AddBars(World& world, Transform* parent, float top, Rank rank, AIHealthController& health) {
+// The bar above the body: a boss's is larger and shows its health number.
+UnitBarsLook BarsLook(Rank rank) {
+    UnitBarsLook look;
     const bool boss = rank == Rank::Boss;
-    const glm::vec2 size = boss ? glm::vec2(150.0f, 20.0f) : glm::vec2(96.0f, 13.0f);
-    GameObject* barObject = engine::CreateUIObject(world, "HealthBar", parent);
-    auto* barRect = static_cast<engine::RectTransform*>(&barObject->transform());
-    barRect->SetSizeDelta(size);
-    barRect->SetLocalPosition({0.0f, top + 0.12f, 0.0f});
-    barRect->SetLocalScale(glm::vec3(0.0058f));
-    auto* canvas = barObject->AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::Canvas::WorldSpace;
-    canvas->sortingOrder = 1500;
-
-    auto stretch = [&](const char* name, Transform* under) {
-        GameObject* object = engine::CreateUIObject(world, name, under);
-        auto* rect = static_cast<engine::RectTransform*>(&object->transform());
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 1});
-        rect->SetSizeDelta({0, 0});
-        return object;
-    };
-    GameObject* sliderObject = stretch("Slider", barRect);
-    auto* back = sliderObject->AddComponent<engine::Image>();
-    back->color = {0.08f, 0.08f, 0.1f, 0.85f};
-    back->raycastTarget = false;
-    auto* slider = sliderObject->AddComponent<engine::Slider>();
-    slider->interactable = false;
-    GameObject* fillObject = stretch("Fill", &sliderObject->transform());
-    auto* fill = fillObject->AddComponent<engine::Image>();
-    fill->raycastTarget = false;
-    fill->fillMethod = engine::Image::Horizontal;
-    slider->fillImage = fill;
-    slider->SetValueWithoutNotify(1.0f);
-
-    GameObject* textObject = stretch("HealthText", barRect);
-    auto* number = textObject->AddComponent<engine::Text>();
-    number->fontSize = size.y * 0.9f;
-    number->bold = true;
-
-    auto* bar = barObject->AddComponent<HealthBar>();
-    bar->healthBar_Type = HealthBarType::Visible;
-    bar->slider = slider;
-    bar->sliderImage = fill;
-    bar->healthTextActive = boss;
-    bar->currentHealthText = number;
-    fill->color = bar->maxHealthColor;
-
-    GameObject* panel = engine::CreateUIObject(world, "ArmorPanel", barRect);
-    auto* panelRect = static_cast<engine::RectTransform*>(&panel->transform());
-    panelRect->SetSizeDelta({size.y * 2.4f, size.y * 1.4f});
-    panelRect->SetAnchoredPosition({-size.x * 0.5f - size.y * 1.4f, 0.0f});
-    auto* shield = panel->AddComponent<engine::Image>();
-    shield->shape = engine::Image::RoundedRectangle;
-    shield->cornerRadius = size.y * 0.4f;
-    shield->color = {0.3f, 0.55f, 1.0f, 1.0f};
-    shield->raycastTarget = false;
-    GameObject* armorTextObject = stretch("ArmorText", panelRect);
-    auto* armorText = armorTextObject->AddComponent<engine::Text>();
-    armorText->fontSize = size.y;
-    armorText->bold = true;
-    panel->SetActive(false);
-    auto* armor = barObject->AddComponent<ArmorBar>();
-    armor->armorPanel_GO = panel;
-    armor->armorAmountText = armorText;
-
-    health._healthBar = bar;
-    health._armorBar = armor;
+    look.size = boss ? glm::vec2(150.0f, 20.0f) : glm::vec2(96.0f, 13.0f);
+    const float h = look.size.y;
+    look.numberSize = h * 0.9f;
+    look.numberShown = boss;
+    look.armourPlace = ui::At({0.5f, 0.5f}, {-look.size.x * 0.5f - h * 1.4f, 0.0f}, {h * 2.4f, h * 1.4f});
+    look.armourCornerRadius = h * 0.4f;
+    look.armourTextSize = h;
+    return look;
 }
 
 Species SpeciesOf(EnemyType type) { return Species(int(type) / 3); }
@@ -246,20 +184,18 @@ GameObject* BuildEnemy(World& world, EnemyType type) {
     contact->SetRadius(r);
     auto* hitBox = root->AddComponent<engine::SphereCollider>();
     hitBox->radius = r;
+    // The health component answers the damage interface: it comes before the target marker.
+    auto* health = root->AddComponent<AIHealthController>();
     auto* target = root->AddComponent<Target>();
     target->isEnemy = true;
     auto* enemy = root->AddComponent<Enemy>();
-    auto* health = root->AddComponent<AIHealthController>();
     auto* mover = root->AddComponent<AIMoving>();
     target->_enemy = enemy;
     mover->enemy = enemy;
 
-    GameObject* shadow = Child(world, &root->transform(), "Shadow", {-0.42f * s, 0.0f, 0.0f});
-    auto* shadowShape = shadow->AddComponent<ShapeRenderer>();
-    shadowShape->shape = ShapeRenderer::Circle;
-    shadowShape->size = {0.45f * s, 0.95f * s};
-    shadowShape->color = {0.0f, 0.0f, 0.0f, 0.28f};
-    shadowShape->sortingOrder = -3000;
+    GameObject* shadow = &ui::WorldShape(world, "Shadow", &root->transform(), ShapeRenderer::Circle, {0.45f * s, 0.95f * s},
+                                         {-0.42f * s, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.28f}, -3000)
+                              ->gameObject();
 
     GameObject* sprites = Child(world, &root->transform(), "Sprites", {0, 0, 0});
     auto* animator = sprites->AddComponent<engine::Animator>();
@@ -281,22 +217,15 @@ GameObject* BuildEnemy(World& world, EnemyType type) {
                    {1.0f, 0.8f, 0.1f, 1.0f}, 1201);
     }
 
-    GameObject* labelObject = Child(world, &sprites->transform(), "Label", {0.0f, -r - 0.13f, 0.0f});
-    auto* label = labelObject->AddComponent<engine::TextRenderer>();
     std::string text = rank == Rank::Standard ? "" : rank == Rank::Elite ? "Elite " : "BOSS ";
     text.append(look.label);
-    label->text = text;
-    label->fontSize = rank == Rank::Boss ? 0.24f : 0.17f;
-    label->bold = rank != Rank::Standard;
-    label->color = rank == Rank::Boss ? glm::vec4(1.0f, 0.85f, 0.2f, 1.0f) : glm::vec4(1.0f);
-    label->sortingOrder = 1400;
+    ui::WorldLabel(world, "Label", &sprites->transform(), {0.0f, -r - 0.13f, 0.0f}, text,
+                   rank == Rank::Boss ? 0.24f : 0.17f,
+                   rank == Rank::Boss ? glm::vec4(1.0f, 0.85f, 0.2f, 1.0f) : glm::vec4(1.0f), 1400, rank != Rank::Standard);
 
-    GameObject* money = Child(world, &sprites->transform(), "MoneyMarker", {0.55f * s, 0.4f * s, 0.0f});
-    auto* coin = money->AddComponent<ShapeRenderer>();
-    coin->shape = ShapeRenderer::Circle;
-    coin->size = {0.2f, 0.2f};
-    coin->color = {1.0f, 0.82f, 0.15f, 1.0f};
-    coin->sortingOrder = 1300;
+    GameObject* money = &ui::WorldShape(world, "MoneyMarker", &sprites->transform(), ShapeRenderer::Circle, {0.2f, 0.2f},
+                                        {0.55f * s, 0.4f * s, 0.0f}, {1.0f, 0.82f, 0.15f, 1.0f}, 1300)
+                             ->gameObject();
     auto* dollar = money->AddComponent<engine::TextRenderer>();
     dollar->text.assign(1, '$');
     dollar->fontSize = 0.16f;
@@ -307,7 +236,8 @@ GameObject* BuildEnemy(World& world, EnemyType type) {
 
     GameObject* aim = Child(world, &root->transform(), "AimPoint", {0, 0, 0});
 
-    AddBars(world, &sprites->transform(), r + (rank == Rank::Boss ? 0.35f * s : 0.0f), rank, *health);
+    const float barTop = r + (rank == Rank::Boss ? 0.35f * s : 0.0f);
+    BuildUnitBars(world, "HealthBar", &sprites->transform(), {0.0f, barTop + 0.12f, 0.0f}, BarsLook(rank), *health);
 
     enemy->enemyType = type;
     enemy->enemySpriteParentTR = &sprites->transform();

@@ -16,6 +16,9 @@ std::unique_ptr<SettingsStore>& Current() {
 SettingsStore& Settings::Store() { return *Current(); }
 
 int Settings::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int Settings::GetIntInRange(const std::string& key, int defaultValue, int minimum, int maximum) {
+    return Store().GetIntInRange(key, defaultValue, minimum, maximum);
+}
 void Settings::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 float Settings::GetFloat(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 void Settings::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }

@@ -19,11 +19,15 @@ class Settings {
 public:
     /// The int under `key`, or `defaultValue` when missing (or stored as a float).
     static int GetInt(const std::string& key, int defaultValue = 0);
-    /// Stores an int; committed to the file before the call returns.
+    /// The int under `key` when it lies in [minimum, maximum], else `defaultValue`: for values
+    /// the game cannot take (a level or a wallet out of range), warned about once a key.
+    static int GetIntInRange(const std::string& key, int defaultValue, int minimum, int maximum);
+    /// Stores an int; committed to the file before the call returns (a second write of the key
+    /// within the same frame: at the frame's end).
     static void SetInt(const std::string& key, int value);
     /// The float under `key`, or `defaultValue` when missing (or stored as an int).
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
-    /// Stores a float; committed to the file before the call returns.
+    /// Stores a float; committed as SetInt is.
     static void SetFloat(const std::string& key, float value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);

@@ -1,5 +1,6 @@
 // Runs the real executable, as a player or a CI job would.
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,4 +157,36 @@ TEST_F(Binary, ScriptsFindButtonsThroughTheDumpAndDragBetweenNamedObjects) {
                 << r.err;
         }
     }
+}
+
+TEST_F(Binary, ImpossibleStoredNumbersReadAsAbsentAndFullWalletsStayFull) {
+    fs::create_directories(dir / "data");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "data" / "settings.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO settings VALUES ('level', 2147483647), ('starAmount', -5), ('attemptcount0', -1);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    // Near-full wallets, then the debug keys add 1000 money and 1000 stars.
+    std::ofstream(dir / "run.txt") << "6 set Globals.moneyAmount 2147483000\n"
+                                      "6 set Globals.starAmount 2147483000\n"
+                                      "6.1 key m\n6.1 key n\n";
+    const Result r = Run("--headless --seconds 8 --script run.txt --dump-state out.json --data-dir data");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* warning : {"\"level\" holds 2147483647, outside 0..", "\"starAmount\" holds -5, outside 0..",
+                                "\"attemptcount0\" holds -1, outside 0.."})
+        EXPECT_NE(r.err.find(warning), std::string::npos) << r.err;
+
+    const auto dump = nlohmann::json::parse(Read(dir / "out.json"));
+    const auto& globals = dump.at("state").at("Globals");
+    EXPECT_EQ(globals.at("currentLevelIndex"), 0);
+    EXPECT_EQ(globals.at("moneyAmount"), 2147483647);
+    EXPECT_EQ(globals.at("starAmount"), 2147483647);
+    EXPECT_EQ(dump.at("settings").at("starAmount"), 2147483647);
+    EXPECT_EQ(dump.at("settings").at("attemptcount0"), 1) << "a fresh count";
+    bool levelShown = false;
+    for (const auto& object : dump.at("objects"))
+        if (object.at("path") == "HUDCanvas/TopBar/LevelText") levelShown = object.at("text") == "Level 1";
+    EXPECT_TRUE(levelShown) << dump.at("objects").dump();
 }

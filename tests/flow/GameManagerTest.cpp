@@ -97,6 +97,13 @@ TEST_F(LevelEnd, FailInTheFirstWaveFillsTheFailPanelAndReportsOnce) {
     Globals::gameActive2 = true;
     UIManager* ui = UIManager::Instance;
     ASSERT_NE(ui, nullptr);
+    MenuManager* menu = MenuManager::Instance;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->starPanel);
+    ASSERT_TRUE(menu->moneyPanel);
+    // During the run the money counter shows and the star counter does not.
+    menu->starPanel->SetActive(false);
+    menu->moneyPanel->SetActive(true);
 
     GameManager::Instance->Fail();
     EXPECT_TRUE(Globals::winFailActive);
@@ -109,14 +116,8 @@ TEST_F(LevelEnd, FailInTheFirstWaveFillsTheFailPanelAndReportsOnce) {
     const std::string& line = engine::PublisherSdk::Events().lines().back();
     EXPECT_NE(line.find("\"reason\":\"5\""), std::string::npos) << line;
     EXPECT_NE(line.find("\"progress\":1"), std::string::npos) << line;
-    if (MenuManager* menu = MenuManager::Instance) {
-        if (menu->starPanel) {
-            EXPECT_TRUE(menu->starPanel->activeSelf());
-        }
-        if (menu->moneyPanel) {
-            EXPECT_FALSE(menu->moneyPanel->activeSelf());
-        }
-    }
+    EXPECT_TRUE(menu->starPanel->activeSelf());
+    EXPECT_FALSE(menu->moneyPanel->activeSelf());
 
     // The panel opens at 1 s; its bar fills to 1/3 over the next second.
     Run(0.9f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Furniture.h"
 #include "board/Items.h"
 #include "board/SlotsManagement.h"
 #include "content/LevelRecords.h"
@@ -116,21 +117,52 @@ TEST_F(WaveFlow, WaveRewardIsThePerWaveMoneyMinusThePlacedItems) {
     }
 }
 
-TEST_F(WaveFlow, ALevelLostDuringTheWaveEndKeepsTheShopClosed) {
+TEST_F(WaveFlow, ALevelLostDuringTheWaveEndEmptiesThePitRearmsTheGuardsAndKeepsTheShopClosed) {
     engine::Settings::SetInt("level", 1);
     LoadMainScene(3);
     Globals::gameActive = true;
     Globals::gameActive2 = true;
+    PlayerManager* registry = PlayerManager::Instance;
+    ASSERT_NE(registry, nullptr);
+    engine::Handle<Furniture> piece(world->CreateObject("PitPiece")->AddComponent<Furniture>());
+    registry->furnitureList.push_back(piece);
     ClearWave();
     Run(0.1f);
     GameManager::Instance->Fail();
-    Run(3.0f);
-    EXPECT_FALSE(hud().itemSelectPanelGO->activeSelf());
+    Run(0.1f);
+    EXPECT_TRUE(piece) << "the pit is emptied at a quarter second";
+    Run(0.1f);
+    EXPECT_FALSE(piece);
+    EXPECT_TRUE(registry->furnitureList.empty());
+    Run(2.6f);
+    EXPECT_TRUE(level().cleanEnemyCheckActive);
+    EXPECT_TRUE(level().chapterEndActive);
+    EXPECT_FALSE(hud().itemSelectPanelGO->activeSelf()) << "the shop stays shut over the fail panel";
     EXPECT_TRUE(hud().failPanelGO->activeSelf());
-    // The sequence ended without re-arming: no further wave end in this scene.
-    EXPECT_FALSE(level().cleanEnemyCheckActive);
-    ClearWave();
+    // The level is over: no removal ends another wave.
+    Enemy* enemy = world->CreateObject("Enemy")->AddComponent<Enemy>();
+    registry->AddEnemyList(enemy);
+    registry->RemoveEnemyList(enemy, true);
     EXPECT_EQ(Globals::chapterLevel, 1);
+}
+
+TEST_F(WaveFlow, ALevelWithoutAWaveRecordIsHeldAndLoggedOnceInsteadOfWon) {
+    ExpectError("the level's enemy record is missing or has no waves");
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "no record" : "a record of no waves");
+        const size_t before = LoggedErrors().size();
+        LoadMainScene(0);
+        if (missing) EnemySpawners::Instance->enemySettings = nullptr;
+        Globals::gameActive = true;
+        Globals::gameActive2 = true;
+        ClearWave();
+        ClearWave();
+        EXPECT_EQ(Globals::currentLevelIndex, 0);
+        EXPECT_EQ(engine::Settings::GetInt("level"), 0) << "no win stored";
+        EXPECT_FALSE(Globals::winFailActive);
+        EXPECT_EQ(SdkEvents("level_completed"), 0);
+        EXPECT_EQ(LoggedErrors().size(), before + 1) << "logged once";
+    }
 }
 
 TEST_F(WaveFlow, WithoutAFailTheShopReopensAfterTheWaveEnd) {
@@ -192,17 +224,15 @@ TEST_F(WaveFlow, UnlockedItemsAreStoredOnceAndNeverShownAgain) {
     EXPECT_EQ(engine::Settings::GetInt("newitem_crushingstone"), 1);
     EXPECT_EQ(engine::Settings::GetInt("newitem_snowflake"), 0);
     EXPECT_TRUE(Globals::openedActive);
-    if (MenuManager::Instance) {
-        EXPECT_EQ(MenuManager::Instance->itemID_Counter, 2);
-    }
+    ASSERT_NE(MenuManager::Instance, nullptr);
+    EXPECT_EQ(MenuManager::Instance->itemID_Counter, 2);
 
     // Replaying the level shows nothing new.
     world->LoadScene("MainScene");
     world->Frame(flowtest::kFrame);
     world->Frame(flowtest::kFrame);
-    if (MenuManager::Instance) {
-        EXPECT_EQ(MenuManager::Instance->itemID_Counter, 0);
-    }
+    ASSERT_NE(MenuManager::Instance, nullptr);
+    EXPECT_EQ(MenuManager::Instance->itemID_Counter, 0);
     EXPECT_EQ(engine::Settings::GetInt("newitem_arrowrain"), 1);
 }
 

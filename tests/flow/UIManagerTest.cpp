@@ -181,7 +181,7 @@ TEST_F(Hud, DevKeysMAndNAddAThousand) {
     EXPECT_EQ(Globals::moneyAmount, 1000);  // a held key adds once
 }
 
-TEST_F(Hud, BattleStartsOnceWhileABattleRuns) {
+TEST_F(Hud, BattleStartsABattleWhateverTheBattleFlagAndNeverAfterTheLevelEnded) {
     Activate();
     Globals::gameActive = true;
     ExpectError("UIManager.BattleButtonClick: missing");  // a HUD with no battle managers
@@ -190,20 +190,28 @@ TEST_F(Hud, BattleStartsOnceWhileABattleRuns) {
     EXPECT_FALSE(shop->activeSelf());
     EXPECT_TRUE(ui->waveStartTextGO->activeSelf());
     EXPECT_EQ(board->starts, 1);
-    ui->BattleButtonClick();
-    EXPECT_EQ(board->starts, 1);
 
-    // Nor after the level ended.
+    // A tutorial may have set the battle flag outside a battle: the press still starts one.
+    shop->SetActive(true);
+    ui->waveStartTextGO->SetActive(false);
+    Globals::gameActive2 = true;
+    ui->BattleButtonClick();
+    EXPECT_EQ(board->starts, 2);
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_TRUE(ui->waveStartTextGO->activeSelf());
+
+    // Nothing after the level ended.
     Globals::gameActive2 = false;
     Globals::winFailActive = true;
     ui->BattleButtonClick();
-    EXPECT_EQ(board->starts, 1);
+    EXPECT_EQ(board->starts, 2);
+    EXPECT_FALSE(Globals::gameActive2);
 
     // A press while the run is held (a card pick or a hint) starts the battle; the gate holds it.
     Globals::winFailActive = false;
     Globals::gameActive = false;
     ui->BattleButtonClick();
-    EXPECT_EQ(board->starts, 2);
+    EXPECT_EQ(board->starts, 3);
     EXPECT_TRUE(Globals::gameActive2);
     EXPECT_FALSE(Globals::battleGateOpen());
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "flow/WaveLevel.h"
 #include "flow/WaveProgressManager.h"
-#include "scenes/UiFactory.h"
+#include "uikit/UiFactory.h"
 #include "tests/flow/FlowTestWorld.h"
 
 using flowtest::FlowTestWorld;
@@ -20,8 +20,8 @@ protected:
         FlowTestWorld::SetUp();
         engine::GameObject* canvas = engine::CreateUIObject(*world, "Canvas");
         window = canvas;
-        bar = scenes::ui::Bar(*world, "Bar", &canvas->transform(),
-                              scenes::ui::At({0.5f, 0.0f}, {0.0f, 0.0f}, {100.0f, 40.0f}), glm::vec4(0.0f),
+        bar = ui::Bar(*world, "Bar", &canvas->transform(),
+                              ui::At({0.5f, 0.0f}, {0.0f, 0.0f}, {100.0f, 40.0f}), glm::vec4(0.0f),
                               glm::vec4(1.0f));
         manager = world->CreateObject("Manager")->AddComponent<WaveProgressManager>();
         manager->waveProgress = bar;

@@ -112,21 +112,21 @@ TEST_F(Scenes, SettingsTogglesAreStoredAndComeBackAfterAReload) {
 TEST_F(Scenes, TheBattleButtonStartsOneBattleAfterStart) {
     ASSERT_TRUE(world->LoadSceneNow("MainScene"));
     world->Frame(kFrame);
-    if (!Press("StartButton")) {
-        // Without the menu, the run starts the way the Start button starts it.
-        Globals::gameActive = true;
-        LevelManager::Instance->PuzzleAreaCreate();
-        UIManager::Instance->itemSelectPanelGO->SetActive(true);
-    }
+    EXPECT_EQ(Active("BattleButton"), nullptr) << "no battle before the run starts";
+    ASSERT_TRUE(Press("StartButton"));
     world->Frame(kFrame);
     EXPECT_EQ(LevelManager::Instance->waveText->text.rfind("Wave 1/", 0), 0u) << LevelManager::Instance->waveText->text;
     ASSERT_NE(Active("BattleButton"), nullptr);
     EXPECT_TRUE(Press("BattleButton"));
     EXPECT_TRUE(Globals::gameActive2);
-    EXPECT_EQ(Active("BattleButton"), nullptr);
+    EXPECT_EQ(Active("ItemSelectPanel"), nullptr);
     EXPECT_NE(Active("WaveStartText"), nullptr);
     Run(2.0f);
     EXPECT_EQ(Active("WaveStartText"), nullptr);  // it closes itself
+    // The button went with the shop: a second press during the battle starts nothing.
+    EXPECT_FALSE(Press("BattleButton"));
+    world->Frame(kFrame);
+    EXPECT_EQ(Active("WaveStartText"), nullptr);
 }
 
 #ifdef MERGEGUARD_BINARY
@@ -135,6 +135,7 @@ namespace {
 struct HeadlessRun {
     int status = -1;
     nlohmann::json dump;
+    std::string output;  ///< standard output and error of the run
 };
 
 HeadlessRun RunGame(const std::string& name, const std::string& script, double seconds) {
@@ -152,6 +153,8 @@ HeadlessRun RunGame(const std::string& name, const std::string& script, double s
     run.status = std::system(command.str().c_str());
     std::ifstream in(dumpPath);
     if (in) run.dump = nlohmann::json::parse(in, nullptr, false);
+    std::ifstream out(dir / "out.txt");
+    run.output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
     return run;
 }
 
@@ -173,26 +176,48 @@ TEST(HeadlessGame, StartsInTheLoaderAndDumpsGlobalsAndTheStoredSettings) {
 }
 
 TEST(HeadlessGame, TheTestHookReachesTheFailPanelThroughTheFlow) {
-    const HeadlessRun run = RunGame("fail", "6 set Debug.fail 1\n", 8.5);
+    // The wall falls at 6.5 s; the fail panel opens a second later. Its Restart button can
+    // only be pressed on the shown panel, and pays the first wave's stars.
+    const HeadlessRun run = RunGame("fail",
+                                    "6 press StartButton\n"
+                                    "6.5 set Debug.fail 1\n"
+                                    "7.3 press RestartButton\n"
+                                    "7.8 press RestartButton\n",
+                                    8.5);
     ASSERT_EQ(run.status, 0);
     const auto& globals = run.dump["state"]["Globals"];
     EXPECT_TRUE(globals["winFailActive"].get<bool>());
     EXPECT_FALSE(globals["gameActive"].get<bool>());
+    EXPECT_EQ(run.dump["settings"]["starAmount"], 5) << "one wave reached, five stars a wave";
+    EXPECT_NE(run.output.find("7.3 press RestartButton"), std::string::npos) << "no panel yet at 7.3 s\n" << run.output;
+    EXPECT_EQ(run.output.find("7.8 press RestartButton"), std::string::npos) << run.output;
 }
 
-TEST(HeadlessGame, ThreeWaveClearsWinAndStoreTheNextLevel) {
+TEST(HeadlessGame, ThreeBattlesEndedByTheRegistryWinAndStoreTheNextLevel) {
+    // Each wave: Battle, the spawner opened as the first soldier would open it, and the listed
+    // enemies killed once all have come (the last wave's boss comes 10 s in); the registry and
+    // the spawner end the wave. The Next button on the win panel pays the stars of three waves.
     const HeadlessRun run = RunGame("win",
                                     "6 press StartButton\n"
-                                    "6.5 set Debug.clearWave 1\n"
-                                    "9.5 set Debug.clearWave 1\n"
-                                    "12.5 set Debug.clearWave 1\n"
-                                    "15.5 set Debug.clearWave 1\n"
-                                    "18.5 set Debug.clearWave 1\n"
-                                    "21.5 set Debug.clearWave 1\n",
-                                    25.0);
+                                    "6.5 press BattleButton\n"
+                                    "6.5 set Globals.enemySpawnActive 1\n"
+                                    "9 set Debug.clearWave 1\n"
+                                    "12 press BattleButton\n"
+                                    "12 set Globals.enemySpawnActive 1\n"
+                                    "15 set Debug.clearWave 1\n"
+                                    "18 press BattleButton\n"
+                                    "18 set Globals.enemySpawnActive 1\n"
+                                    "30 set Debug.clearWave 1\n"
+                                    "32.5 press NextButton\n",
+                                    33.0);
     ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.find("script:"), std::string::npos) << "every press found its button\n" << run.output;
     const auto& globals = run.dump["state"]["Globals"];
     EXPECT_TRUE(globals["winFailActive"].get<bool>());
+    EXPECT_EQ(globals["chapterLevel"], 2);
+    EXPECT_GE(globals["killCounter"].get<int>(), 1 + 4) << "at least the boss and its minions were killed";
     EXPECT_EQ(run.dump["settings"]["level"], 1);
+    EXPECT_EQ(run.dump["settings"]["bestscore0"], 2);
+    EXPECT_EQ(run.dump["settings"]["starAmount"], 15);
 }
 #endif

@@ -46,8 +46,23 @@ protected:
     void ExpectError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false, true}); }
     /// Lets errors whose text contains `fragment` pass, logged or not.
     void AllowError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false, false}); }
-    /// Errors logged so far in this test.
-    std::vector<std::string> LoggedErrors() const { return log->Texts(engine::LogLevel::Error); }
+    /// Errors logged so far in this test, leaving out those only let pass by AllowError.
+    std::vector<std::string> LoggedErrors() const {
+        std::vector<std::string> errors;
+        for (const std::string& error : log->Texts(engine::LogLevel::Error)) {
+            bool onlyAllowed = false;
+            for (const Expected& entry : expectedErrors) {
+                if (error.find(entry.fragment) == std::string::npos) continue;
+                if (entry.required) {
+                    onlyAllowed = false;
+                    break;
+                }
+                onlyAllowed = true;
+            }
+            if (!onlyAllowed) errors.push_back(error);
+        }
+        return errors;
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world->Frame(kFrame);
@@ -64,7 +79,7 @@ private:
         bool required;
     };
     void CheckLoggedErrors() {
-        for (const std::string& error : LoggedErrors()) {
+        for (const std::string& error : log->Texts(engine::LogLevel::Error)) {
             bool expected = false;
             for (Expected& entry : expectedErrors)
                 if (error.find(entry.fragment) != std::string::npos) expected = entry.seen = true;

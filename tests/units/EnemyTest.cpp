@@ -59,15 +59,28 @@ TEST_F(EnemyUnit, AnEnemyReachingItsFollowPositionHitsTheWallOnceAndLeavesAtOnce
     EXPECT_EQ(Globals::killCounter, 0);
 }
 
-TEST_F(EnemyUnit, ABossAtTheWallDealsTwoHundredAndLeavesTheBossList) {
+TEST_F(EnemyUnit, ABossAtTheWallDealsTwoHundredAndLeavesTheFieldAtOnce) {
     Enemy* boss = Walker(2.0f);
     boss->isBoss = true;
-    registry->bossList.emplace_back(boss);
-    Globals::bossActive = true;
+    const engine::Handle<Enemy> handle(boss);
     Run(2.0f);
     EXPECT_FLOAT_EQ(wall->currentHealth, 800.0f);
-    EXPECT_TRUE(registry->bossList.empty());
-    EXPECT_FALSE(Globals::bossActive) << "minions stop once their boss is gone";
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(registry->enemyList.empty());
+    EXPECT_EQ(Globals::killCounter, 0);
+}
+
+TEST_F(EnemyUnit, AnEnemyWithoutAFollowPositionStandsWhereItIsInsteadOfHittingTheWall) {
+    ExpectError("no follow position (followPosTR)");
+    Enemy* lost = MakeEnemy({5.0f, 0.0f, 0.0f}, 50.0f);
+    registry->AddEnemyList(lost);
+    const engine::Handle<Enemy> handle(lost);
+    Run(3.0f);
+    ASSERT_TRUE(handle);
+    EXPECT_FLOAT_EQ(lost->transform().position().x, 5.0f);
+    EXPECT_FLOAT_EQ(wall->currentHealth, 1000.0f);
+    EXPECT_EQ(registry->enemyList.size(), 1u) << "it is still in the battle, to be fought";
+    EXPECT_EQ(LoggedErrors().size(), 1u) << "logged once";
 }
 
 TEST_F(EnemyUnit, TheWalkStopsHalfAUnitShortOfTheFollowPositionAlongXAtItsSpeed) {

@@ -92,18 +92,33 @@ TEST_F(HealthRules, HealsAddAPercentOfTheMaximumAndStopExactlyAtIt) {
     EXPECT_FLOAT_EQ(health.currentArmor, 10.0f);
 }
 
-TEST_F(HealthRules, TheDamageInterfaceOfAUnitIsItsHealthComponentEvenBehindATargetMarker) {
-    Enemy* enemy = StandingEnemy(40.0f);
-    engine::GameObject& object = enemy->gameObject();
-    // The template adds its target marker before the health component.
-    ASSERT_NE(object.GetComponent<IDamageable>(), nullptr);
-    EXPECT_NE(dynamic_cast<Target*>(object.GetComponent<IDamageable>()), nullptr);
-    EXPECT_EQ(DamageableOf(object), static_cast<IDamageable*>(object.GetComponent<AIHealthController>()));
+TEST_F(HealthRules, TheDamageInterfaceIsTheFirstComponentImplementingIt) {
+    engine::GameObject* markedFirst = world->CreateObject("MarkedFirst");
+    Target* target = markedFirst->AddComponent<Target>();
+    markedFirst->AddComponent<AIHealthController>();
+    EXPECT_EQ(DamageableOf(*markedFirst), static_cast<IDamageable*>(target)) << "the marker answers, with no effect";
 
-    engine::GameObject* marked = world->CreateObject("OnlyTarget");
-    Target* target = marked->AddComponent<Target>();
-    EXPECT_EQ(DamageableOf(*marked), static_cast<IDamageable*>(target));
+    engine::GameObject* healthFirst = world->CreateObject("HealthFirst");
+    auto* health = healthFirst->AddComponent<AIHealthController>();
+    healthFirst->AddComponent<Target>();
+    EXPECT_EQ(DamageableOf(*healthFirst), static_cast<IDamageable*>(health));
     EXPECT_EQ(DamageableOf(*world->CreateObject("Nothing")), nullptr);
+}
+
+TEST_F(HealthRules, EveryEnemyTemplateAndTheMainScenesWallAnswerHitsWithTheirHealth) {
+    for (int type = 0; type < kEnemyTypeCount; ++type) {
+        Enemy* enemy = MakeEnemy({5.0f, 0.0f, 0.0f}, 40.0f, EnemyType(type));
+        enemy->byBoss = true;
+        EXPECT_EQ(DamageableOf(enemy->gameObject()), static_cast<IDamageable*>(enemy->GetComponent<AIHealthController>()))
+            << EnemyTypeName(EnemyType(type));
+    }
+    world->LoadSceneNow("MainScene");
+    Frames(1);
+    PlayerController* scene = PlayerController::Instance;
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->playerHealthController);
+    EXPECT_EQ(DamageableOf(scene->playerHealthController->gameObject()),
+              static_cast<IDamageable*>(scene->playerHealthController.Get()));
 }
 
 TEST_F(HealthRules, DeathStopsEveryGunOnTheUnitAndItsActiveChildren) {

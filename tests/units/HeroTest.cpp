@@ -181,10 +181,14 @@ TEST_F(Hero, TheGunSetUpPutsTheFirstStrongestGunInTheHandAndTheOthersOnTheGunAnc
     EXPECT_EQ(inHand, 1);
     EXPECT_EQ(swing->handID, 2);
 
-    // When even the strongest does no damage, every gun goes on the anchor.
+    // A strongest gun without damage is not made at all; the others still go on the anchor.
     hero->currentGuns.clear();
-    hero->GunSetUp(&hand->transform(), &anchor->transform(), {prototype("Dummy", 0.0f)}, 3);
+    const size_t anchored = anchor->transform().children().size();
+    hero->GunSetUp(&hand->transform(), &anchor->transform(), {prototype("Dummy", 0.0f), prototype("Minus", -1.0f)}, 3);
     ASSERT_EQ(hero->currentGuns.size(), 1u);
+    EXPECT_EQ(hero->currentGuns[0]->gameObject().name(), "Minus");
     EXPECT_EQ(hero->currentGuns[0]->transform().parent(), &anchor->transform());
     EXPECT_FALSE(hero->currentGuns[0]->strongestWeapon);
+    EXPECT_EQ(anchor->transform().children().size(), anchored + 1);
+    EXPECT_EQ(swing->handID, 2) << "the hand is not given to a gun that was not made";
 }

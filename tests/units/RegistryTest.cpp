@@ -6,8 +6,10 @@
 #include "board/SlotsManagement.h"
 #include "board/SpawnersData.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelManager.h"
+#include "flow/WaveProgressManager.h"
 #include "handboard/ItemCreatorSubPanel.h"
 #include "tests/units/UnitsTestWorld.h"
 #include "units/Soldier.h"
@@ -54,8 +56,14 @@ protected:
         label = world->CreateObject("Count")->AddComponent<engine::Text>();
         registry->enemyCountText = label;
         MakeBase(1000.0f);
-        level = world->CreateObject("Level")->AddComponent<LevelManager>();
-        ExpectError("LevelManager: no level records");  // kept bare: only its wave-end check is used
+        // A level of three waves, so that a wave end is a wave end and not the level's.
+        levelRecord.chapterCount = 3;
+        MakeSpawner(3)->enemySettingsList = {&levelRecord};
+        level = MakeLevelManager();
+        progress = world->CreateObject("WaveBar")->AddComponent<WaveProgressManager>();
+        bar = world->CreateObject("Slider")->AddComponent<engine::Slider>();
+        progress->waveProgress = bar;
+        progress->waveCount = 3;
         Frames(1);
     }
     Enemy* Listed(bool boss = false, bool minion = false) {
@@ -68,41 +76,62 @@ protected:
     }
     bool WaveEnded() const { return !level->cleanEnemyCheckActive; }
 
+    /// The bar's shown value once its animation has ended.
+    float BarAfterItsAnimation() {
+        Run(0.3f);
+        return bar->value();
+    }
+
+    EnemiesSettings levelRecord;
     PlayerManager* registry = nullptr;
     engine::Text* label = nullptr;
     LevelManager* level = nullptr;
+    WaveProgressManager* progress = nullptr;
+    engine::Slider* bar = nullptr;
 };
 
 }  // namespace
 
-TEST_F(Registry, RegularRemovalsAdvanceTheProgressCountAndTheLabel) {
+TEST_F(Registry, EachRegularRemovalMovesTheBarByOneShareAndCountsDownTheLabel) {
+    // The second of three waves, ten enemies: the bar runs from 1/3 to 2/3.
+    Globals::chapterLevel = 1;
     std::vector<Enemy*> enemies;
     for (int i = 0; i < 10; ++i) enemies.push_back(Listed());
     registry->totalEnemyCount = registry->currentEnemyCount = 10;
     registry->RemoveEnemyList(enemies[0], false);
-    EXPECT_EQ(registry->regularRemovedCount, 1);
+    EXPECT_NEAR(BarAfterItsAnimation(), 1.0f / 3.0f + 1.0f / 30.0f, 1e-4f) << "the first reports none removed before it";
     EXPECT_EQ(registry->currentEnemyCount, 9);
     EXPECT_EQ(label->text, "9");
+    for (int i = 1; i < 4; ++i) registry->RemoveEnemyList(enemies[size_t(i)], false);
+    EXPECT_NEAR(BarAfterItsAnimation(), 0.4667f, 1e-4f) << "the fourth moves it from 0.4333 to 0.4667";
 
-    // An unlisted enemy only refreshes the label.
+    // An unlisted enemy only refreshes the label; the bar stays.
     registry->currentEnemyCount = 7;
     registry->RemoveEnemyList(enemies[0], false);
     EXPECT_EQ(label->text, "7");
-    EXPECT_EQ(registry->regularRemovedCount, 1);
+    EXPECT_NEAR(BarAfterItsAnimation(), 0.4667f, 1e-4f);
+
+    for (int i = 4; i < 10; ++i) registry->RemoveEnemyList(enemies[size_t(i)], false);
+    EXPECT_NEAR(BarAfterItsAnimation(), 2.0f / 3.0f, 1e-4f) << "the last ends where the next wave starts";
 }
 
-TEST_F(Registry, BossAndMinionRemovalsNeitherMoveTheProgressNorLetItRunBackwards) {
+TEST_F(Registry, ABossAndItsMinionsNeitherMoveTheBarNorHoldBackARegularRemoval) {
+    Globals::chapterLevel = 1;
     Enemy* regular = Listed();
     Enemy* boss = Listed(true);
     Enemy* minion = Listed(false, true);
     registry->totalEnemyCount = 1;
     registry->currentEnemyCount = 3;  // the queue of one, the boss and a minion
     registry->RemoveEnemyList(minion, true);
-    registry->RemoveEnemyList(boss, true);
-    EXPECT_EQ(registry->regularRemovedCount, 0);
+    EXPECT_FLOAT_EQ(BarAfterItsAnimation(), 0.0f);
+    // The regular one is the wave's only queued enemy: its removal fills the wave's share even
+    // with the boss still counted.
     registry->RemoveEnemyList(regular, true);
-    EXPECT_EQ(registry->regularRemovedCount, 1) << "the removed-before count never goes below zero";
+    EXPECT_NEAR(BarAfterItsAnimation(), 2.0f / 3.0f, 1e-4f);
+    registry->RemoveEnemyList(boss, true);
+    EXPECT_NEAR(BarAfterItsAnimation(), 2.0f / 3.0f, 1e-4f);
     EXPECT_EQ(registry->currentEnemyCount, 0);
+    EXPECT_EQ(label->text, "0");
 }
 
 TEST_F(Registry, TheWaveEndCheckRunsOnADeathOrOnTheLastLeaverAndNeverAfterTheLevelEnded) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/SlotsManagement.h"
+#include "flow/GameManager.h"
 #include "flow/LevelManager.h"
 #include "tests/units/UnitsTestWorld.h"
 
@@ -17,12 +18,11 @@ protected:
         registry = MakeRegistry();
         MakeBase(1000.0f);
         MakeSpawner(3);
-        level = world->CreateObject("Level")->AddComponent<LevelManager>();
+        level = MakeLevelManager();
         OpenGate();
     }
     /// Uses `record` as the level's record and lets the scene-start steps run.
     void UseRecord(EnemiesSettings record) {
-        ExpectError("LevelManager: no level records");  // kept bare: only its wave-end check is used
         this->record = std::move(record);
         spawner->enemySettingsList = {&this->record};
         spawner->enemySettingsByBoss = &minions;
@@ -231,12 +231,55 @@ TEST_F(Spawner, NothingSpawnsWhileTheBattleIsPausedOrOnceTheWallHasFallen) {
     Globals::gameActive2 = true;
     Run(0.1f);
     EXPECT_EQ(Live().size(), 2u);
-    base->PlayerDeath();
+
+    // The wall falls as in play: its health runs out, the level fails and the gate closes.
+    world->CreateObject("Game")->AddComponent<GameManager>();
+    Frames(1);
+    wall->GetDamage(5000.0f, nullptr, 0, 0);
+    ASSERT_TRUE(Globals::winFailActive);
     const int spawned = spawner->spawnCount;
     Run(4.0f);
-    EXPECT_EQ(spawner->spawnCount, spawned);
-    EXPECT_TRUE(Live().empty()) << "walking enemies leave the field once the wall has fallen";
-    EXPECT_TRUE(spawner->SpawningDone());
+    EXPECT_EQ(spawner->spawnCount, spawned) << "the rest of the queue waits behind the closed gate";
+    EXPECT_TRUE(Live().empty()) << "the listed enemies are cleared from the field";
+}
+
+TEST_F(Spawner, TheLastWaveEndsTheMomentItsBossLeavesLastWhetherKilledOrAtTheWall) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "the boss killed last" : "the boss reaching the wall last");
+        engine::Settings::SetInt("level", 0);
+        Globals::currentLevelIndex = 0;
+        minions.enemyList = {Kind({}, {}, 20.0f, false, EnemyType::Rat_Standard)};
+        minions.enemyList[0].moveSpeed = 0.05f;
+        EnemiesSettings levelRecord;
+        levelRecord.chapterCount = 1;
+        levelRecord.enemyList = {Kind({1}, {1}, 500.0f, true, EnemyType::Duck_Boss)};
+        UseRecord(levelRecord);
+        level = MakeLevelManager();
+        Frames(1);
+        Globals::enemySpawnActive = true;
+        spawner->SpawnStart();
+        Run(11.6f);  // the boss at 11 s, then the first batch of minions
+        ASSERT_EQ(Live().size(), 5u);
+        const engine::Handle<Enemy> boss(Live().front());
+        ASSERT_TRUE(boss->isBoss);
+        for (Enemy* enemy : Live())
+            if (!enemy->isBoss) Kill(enemy);
+        ASSERT_FALSE(WaveEnded()) << "the boss still fights";
+        if (killed) {
+            Kill(boss);
+        } else {
+            for (int frame = 0; frame < 600 && boss; ++frame) world->Frame(unitstest::kFrame);
+            ASSERT_FALSE(boss) << "the boss reached the wall";
+            EXPECT_FLOAT_EQ(wall->currentHealth, 800.0f);
+        }
+        EXPECT_TRUE(WaveEnded()) << "the level ends in the frame the boss leaves";
+        EXPECT_FALSE(level->levelEndCheck);
+        EXPECT_EQ(engine::Settings::GetInt("level"), 1);
+        Run(11.0f);
+        EXPECT_TRUE(Live().empty()) << "no second batch of minions after the wave";
+        world->Destroy(&level->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(Spawner, ASecondSpawnStartEndsThePreviousSpawningInsteadOfDoublingIt) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelRecords.h"
 #include "content/units/EnemyTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@
 #include "engine/settings/Settings.h"
 #include "flow/GameEventSystem.h"
 #include "flow/Globals.h"
+#include "flow/LevelManager.h"
 #include "units/AIHealthController.h"
 #include "units/EnemiesSettings.h"
 #include "units/Enemy.h"
@@ -66,6 +68,13 @@ protected:
         Globals::gameActive = true;
         Globals::gameActive2 = true;
         Globals::winFailActive = false;
+    }
+
+    /// The level manager with the game's level records, on its own object.
+    LevelManager* MakeLevelManager() {
+        LevelManager* level = world->CreateObject("Level")->AddComponent<LevelManager>();
+        level->level_set = content::LevelRecords();
+        return level;
     }
 
     /// The battle registry on its own object.

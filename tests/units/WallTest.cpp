@@ -92,6 +92,20 @@ TEST_F(Wall, TotalHealthAddsTheMaxHealthCardAndSkillAndRefills) {
     EXPECT_FLOAT_EQ(wall->currentHealth, 70.0f);
 }
 
+TEST_F(Wall, ARepairRefillsToTheBaseMaximumAndNeverLowersAWallRaisedAboveIt) {
+    // A max-health card has raised the total to 130; the base maximum stays 100.
+    Globals::maxHealthUpgradeValue = 30.0f;
+    wall->TotalHealthInitialize();
+    const struct {
+        float before, after;
+    } cases[] = {{40.0f, 100.0f}, {100.0f, 100.0f}, {120.0f, 120.0f}, {130.0f, 130.0f}};
+    for (const auto& c : cases) {
+        wall->currentHealth = c.before;
+        wall->HealthRepair();
+        EXPECT_FLOAT_EQ(wall->currentHealth, c.after) << "from " << c.before;
+    }
+}
+
 TEST_F(Wall, AHealWorksAgainstTheTotalAndDoesNothingAtFullHealth) {
     wall->HealthRegen(50.0f);
     EXPECT_FLOAT_EQ(wall->currentHealth, 100.0f);

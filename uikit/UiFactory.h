@@ -1,12 +1,14 @@
 #pragma once
-// Small builders for the scenes' trees: UI rectangles placed by anchors, images, labels, buttons
-// and bars, in canvas units of the 1080 x 1920 reference layout; and world shapes.
+// Small builders for the game's object trees, used by the scenes and the templates alike: UI
+// rectangles placed by anchors, canvases, images, labels, buttons and bars, in canvas units of the
+// 1080 x 1920 reference layout; and world shapes and labels, in world units.
 
 #include <string>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -20,7 +22,7 @@ class Transform;
 class World;
 }  // namespace engine
 
-namespace scenes::ui {
+namespace ui {
 
 /// Where a rectangle sits in its parent.
 struct Place {
@@ -37,6 +39,8 @@ Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot =
 Place Fill(float margin = 0.0f);
 
 engine::RectTransform* RectOf(engine::GameObject* object);
+/// A screen-space canvas at the root, drawn by `sortingOrder` among the canvases.
+engine::GameObject* ScreenCanvas(engine::World& world, const std::string& name, int sortingOrder);
 /// An empty UI object.
 engine::GameObject* Node(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place);
 /// A UI object drawing a shape.
@@ -57,5 +61,13 @@ engine::Slider* Bar(engine::World& world, const std::string& name, engine::Trans
 engine::ShapeRenderer* WorldShape(engine::World& world, const std::string& name, engine::Transform* parent,
                                   engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 localPosition,
                                   const glm::vec4& color, int sortingOrder);
+/// A world shape whose rounded corners take 30% of its shorter side (the look of units and walls).
+engine::ShapeRenderer* RoundedShape(engine::World& world, const std::string& name, engine::Transform* parent,
+                                    engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 localPosition,
+                                    const glm::vec4& color, int sortingOrder);
+/// A world object at `localPosition` under `parent` drawing a text (`fontSize` in world units).
+engine::TextRenderer* WorldLabel(engine::World& world, const std::string& name, engine::Transform* parent,
+                                 glm::vec3 localPosition, const std::string& text, float fontSize,
+                                 const glm::vec4& color, int sortingOrder, bool bold = true);
 
-}  // namespace scenes::ui
+}  // namespace ui

@@ -1,13 +1,16 @@
-#include "scenes/UiFactory.h"
+#include "uikit/UiFactory.h"
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-namespace scenes::ui {
+namespace ui {
 
 Place At(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivot) {
     return Place{anchor, anchor, position, size, pivot};
@@ -19,6 +22,12 @@ Place Fill(float margin) {
 
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return object ? dynamic_cast<engine::RectTransform*>(&object->transform()) : nullptr;
+}
+
+engine::GameObject* ScreenCanvas(engine::World& world, const std::string& name, int sortingOrder) {
+    engine::GameObject* object = engine::CreateUIObject(world, name);
+    object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    return object;
 }
 
 engine::GameObject* Node(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place) {
@@ -94,4 +103,26 @@ engine::ShapeRenderer* WorldShape(engine::World& world, const std::string& name,
     return renderer;
 }
 
-}  // namespace scenes::ui
+engine::ShapeRenderer* RoundedShape(engine::World& world, const std::string& name, engine::Transform* parent,
+                                    engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 localPosition,
+                                    const glm::vec4& color, int sortingOrder) {
+    engine::ShapeRenderer* renderer = WorldShape(world, name, parent, shape, size, localPosition, color, sortingOrder);
+    renderer->cornerRadius = std::min(size.x, size.y) * 0.3f;
+    return renderer;
+}
+
+engine::TextRenderer* WorldLabel(engine::World& world, const std::string& name, engine::Transform* parent,
+                                 glm::vec3 localPosition, const std::string& text, float fontSize,
+                                 const glm::vec4& color, int sortingOrder, bool bold) {
+    engine::GameObject* object = world.CreateObject(name, parent);
+    object->transform().SetLocalPosition(localPosition);
+    auto* label = object->AddComponent<engine::TextRenderer>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->sortingOrder = sortingOrder;
+    label->bold = bold;
+    return label;
+}
+
+}  // namespace ui
