@@ -15,14 +15,9 @@
 #include "flow/UIManager.h"
 #include "flow/VibratoManager.h"
 #include "units/PlayerManager.h"
+#include "uikit/Display.h"
 
-namespace {
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-}  // namespace
+using ui::SetText;
 
 void GameManager::Start() { world().time().targetFrameRate = 60; }
 

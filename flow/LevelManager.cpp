@@ -24,18 +24,10 @@
 #include "units/EnemySpawners.h"
 #include "units/PlayerController.h"
 #include "units/PlayerManager.h"
+#include "uikit/Display.h"
 
-namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-}  // namespace
+using ui::SetText;
+using ui::Show;
 
 void LevelManager::Start() {
     engine::CheckRequired(*this, "LevelManager",

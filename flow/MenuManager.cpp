@@ -21,12 +21,9 @@
 #include "handboard/SlotManager.h"
 #include "units/PlayerController.h"
 #include "units/PlayerHealthController.h"
+#include "uikit/Display.h"
 
-namespace {
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
+using ui::Show;
 
 void MenuManager::Start() {
     engine::CheckRequired(*this, "MenuManager",

@@ -2,13 +2,12 @@
 
 #include "engine/core/Wiring.h"
 #include "engine/settings/Settings.h"
+#include "uikit/Display.h"
+
+using ui::Show;
 
 namespace {
 constexpr double kCloseDelay = 1.0;  // seconds the close animation plays before the panel hides
-
-void Show(const engine::Handle<engine::GameObject>& object, bool visible) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(visible);
-}
 
 /// Stores a toggle and shows the one button of its pair that fits the new state.
 void Toggle(const char* key, bool off, const engine::Handle<engine::GameObject>& opener,

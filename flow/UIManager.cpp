@@ -27,18 +27,10 @@
 #include "units/PlayerManager.h"
 #include "units/PlayersSettings.h"
 #include "upgrades/UpgradeManager.h"
+#include "uikit/Display.h"
 
-namespace {
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetText(engine::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-}  // namespace
+using ui::SetText;
+using ui::Show;
 
 void UIManager::OnCreate() {
     if (moneyImg_TR) firstSizeMoney = moneyImg_TR->localScale();

@@ -171,11 +171,7 @@ GameObject* BuildEnemy(World& world, EnemyType type) {
     const float r = s * 0.5f;
 
     GameObject* root = world.CreateObject(EnemyTemplateName(type));
-    // Enemies meet soldiers, never each other: their layer does not collide with itself, so a
-    // crowded lane costs no contact pairs.
-    const int layer = engine::Layers::NameToLayer("Enemy");
-    engine::Layers::SetCollide(layer, layer, false);
-    root->SetLayer(layer);
+    root->SetLayer(engine::Layers::NameToLayer("Enemy"));  // declared with its matrix in content/GameLayers
     auto* body = root->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0.0f);
     body->SetFreezeRotation(true);

@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
 
 constexpr int kLayerCount = 32;
 
-// Built-in layers, in index order. New names take the lowest free index after these.
-constexpr const char* kBuiltIn[] = {"Default", "Ignore Raycast", "UI", "Draggable", "Item", "Soldier"};
+// The engine's own layers, in index order.
+constexpr const char* kBuiltIn[] = {"Default", "Ignore Raycast", "UI"};
 
 struct LayerTable {
     std::array<std::string, kLayerCount> names;
@@ -23,6 +25,12 @@ struct LayerTable {
         for (const char* name : kBuiltIn) names[size_t(index++)] = name;
         collides.fill(0xFFFFFFFFu);
     }
+
+    int Find(const std::string& name) const {
+        for (int i = 0; i < kLayerCount; ++i)
+            if (names[size_t(i)] == name) return i;
+        return -1;
+    }
 };
 
 LayerTable& Table() {
@@ -34,17 +42,26 @@ bool Valid(int layer) { return layer >= 0 && layer < kLayerCount; }
 
 }  // namespace
 
-int Layers::NameToLayer(const std::string& name) {
-    if (name.empty()) return -1;
+int Layers::Declare(const std::string& name) {
+    if (name.empty()) {
+        Log::Error("Layers: a layer needs a name");
+        return -1;
+    }
     LayerTable& table = Table();
-    for (int i = 0; i < kLayerCount; ++i)
-        if (table.names[size_t(i)] == name) return i;
+    if (const int known = table.Find(name); known >= 0) return known;
     for (int i = 0; i < kLayerCount; ++i)
         if (table.names[size_t(i)].empty()) {
             table.names[size_t(i)] = name;
             return i;
         }
+    Log::Error("Layers: no free layer for \"", name, "\" (all ", kLayerCount, " are declared)");
     return -1;
+}
+
+int Layers::NameToLayer(const std::string& name) {
+    const int layer = name.empty() ? -1 : Table().Find(name);
+    if (layer < 0) Log::Error("Layers: no layer named \"", name, "\" was declared");
+    return layer;
 }
 
 std::string Layers::LayerToName(int layer) { return Valid(layer) ? Table().names[size_t(layer)] : std::string(); }

@@ -2,6 +2,9 @@
 // Input state for the current frame: one pointer (the mouse stands in for a touch) and keys.
 // A front end (the SDL window, or an input script) feeds events between frames; the world
 // samples them at the start of the next frame, so "down this frame" lasts exactly one frame.
+// Every event queued before a frame is delivered in that frame, in order (events()); the
+// polled state sums them up: a whole tap may fall in one frame (pointer down and up both
+// true, held false), and the pointer position is the last event's.
 
 #include <cstdint>
 #include <set>
@@ -14,6 +17,15 @@ namespace engine {
 
 /// Keys by their lower-case name ("m", "n", "p", "space", "escape"...).
 using KeyName = std::string;
+
+/// One pointer or key event, as fed by a front end.
+struct InputEvent {
+    enum Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    Kind kind = PointerMove;
+    glm::vec2 position{0.0f};  ///< pointer events: window pixels, origin bottom-left
+    KeyName key;               ///< key events
+    bool operator==(const InputEvent&) const = default;
+};
 
 class Input {
 public:
@@ -30,6 +42,8 @@ public:
     static bool GetKeyDown(const KeyName& key);
     /// Key held.
     static bool GetKey(const KeyName& key);
+    /// This frame's events, in the order they were fed.
+    static const std::vector<InputEvent>& events();
 
     /// Window size in pixels (the reference layout is 1080 x 1920).
     static glm::ivec2 screenSize();

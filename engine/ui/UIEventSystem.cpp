@@ -124,39 +124,49 @@ bool UIEventSystem::IsPointerOverUI(glm::vec2 screen) const { return Raycast(scr
 bool UIEventSystem::IsPointerOverUI() const { return IsPointerOverUI(Input::pointerPosition()); }
 
 void UIEventSystem::OnInput() {
-    const glm::vec2 pointer = Input::pointerPosition();
-    if (Input::GetPointerDown()) {
-        pressed_.Reset();
-        dragged_.Reset();
-        if (GameObject* hit = Raycast(pointer)) {
-            Button* button = NearestUp<Button>(hit);
-            Slider* slider = NearestUp<Slider>(hit);
-            // The nearer of the two handlers takes the press.
-            if (button && slider) {
-                const bool sliderNearer = slider->transform().IsChildOf(&button->transform()) &&
-                                          &slider->transform() != &button->transform();
-                if (sliderNearer)
-                    button = nullptr;
-                else
-                    slider = nullptr;
-            }
-            if (button && button->IsInteractable()) {
-                pressed_ = button;
-                button->PointerDown();
-            } else if (slider && slider->IsInteractable()) {
-                dragged_ = slider;
-                slider->SetFromScreenPoint(pointer);
-            }
-        }
-    } else if (Input::GetPointer()) {
-        if (Slider* slider = dragged_.Get())
-            if (slider->IsInteractable()) slider->SetFromScreenPoint(pointer);
+    // Every pointer event of the frame in order, each at its own position.
+    for (const InputEvent& event : Input::events()) {
+        if (event.kind == InputEvent::PointerDown) Press(event.position);
+        if (event.kind == InputEvent::PointerMove) Drag(event.position);
+        if (event.kind == InputEvent::PointerUp) Release(event.position);
     }
-    if (Input::GetPointerUp()) {
-        if (Button* button = pressed_.Get()) button->PointerUp(ButtonAt(pointer) == button);
-        pressed_.Reset();
-        dragged_.Reset();
+}
+
+void UIEventSystem::Press(glm::vec2 pointer) {
+    pressed_.Reset();
+    dragged_.Reset();
+    GameObject* hit = Raycast(pointer);
+    if (!hit) return;
+    Button* button = NearestUp<Button>(hit);
+    Slider* slider = NearestUp<Slider>(hit);
+    // The nearer of the two handlers takes the press.
+    if (button && slider) {
+        const bool sliderNearer =
+            slider->transform().IsChildOf(&button->transform()) && &slider->transform() != &button->transform();
+        if (sliderNearer)
+            button = nullptr;
+        else
+            slider = nullptr;
     }
+    if (button && button->IsInteractable()) {
+        pressed_ = button;
+        button->PointerDown();
+    } else if (slider && slider->IsInteractable()) {
+        dragged_ = slider;
+        slider->SetFromScreenPoint(pointer);
+    }
+}
+
+void UIEventSystem::Drag(glm::vec2 pointer) {
+    if (Slider* slider = dragged_.Get())
+        if (slider->IsInteractable()) slider->SetFromScreenPoint(pointer);
+}
+
+void UIEventSystem::Release(glm::vec2 pointer) {
+    Drag(pointer);
+    if (Button* button = pressed_.Get()) button->PointerUp(ButtonAt(pointer) == button);
+    pressed_.Reset();
+    dragged_.Reset();
 }
 
 Button* UIEventSystem::pressedButton() const { return pressed_.Get(); }

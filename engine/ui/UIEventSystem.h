@@ -1,11 +1,11 @@
 #pragma once
-// Pointer dispatch to UI controls, run at the start of each frame after input is sampled. A
-// press goes to the topmost UI element under the pointer: screen-space canvases first, then
-// world-space canvases (through their camera, else the main camera); higher canvas
-// sortingOrder first, then later in drawing order (hierarchy order) first. Elements are
-// graphics with raycastTarget set and objects holding a Button or Slider. The press reaches the
-// nearest Button or Slider at or above the element hit; an element without one swallows it.
-// Made with the first canvas enabled in a world.
+// Pointer dispatch to UI controls, run at the start of each frame after input is sampled, for
+// each pointer event of the frame in order, at its own position. A press goes to the topmost UI
+// element under the pointer: screen-space canvases first, then world-space canvases (through
+// their camera, else the main camera); higher canvas sortingOrder first, then later in drawing
+// order (hierarchy order) first. Elements are graphics with raycastTarget set and objects
+// holding a Button or Slider. The press reaches the nearest Button or Slider at or above the
+// element hit; an element without one swallows it. Made with the first canvas enabled in a world.
 
 #include <glm/glm.hpp>
 
@@ -39,6 +39,10 @@ public:
     Button* pressedButton() const;
 
 private:
+    void Press(glm::vec2 pointer);
+    void Drag(glm::vec2 pointer);
+    void Release(glm::vec2 pointer);
+
     Handle<Button> pressed_;
     Handle<Slider> dragged_;
 };

@@ -24,7 +24,7 @@ TEST_F(ProcessReset, OneCallPutsEveryPieceOfProcessStateBack) {
     engine::Settings::SetInt("level", 5);
     engine::Input::QueueKeyDown("b");
     engine::Input::Sample();
-    const int customLayer = engine::Layers::NameToLayer("ResetProbe");
+    const int customLayer = engine::Layers::Declare("ResetProbe");
     engine::Analytics::Report("probe");
     engine::PublisherSdk::LevelStarted(3);
     engine::Haptics::Vibrate(40);

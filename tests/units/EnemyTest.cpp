@@ -2,7 +2,10 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/core/Random.h"
 #include "flow/LevelManager.h"
+#include "flow/MoneyManager.h"
+#include "flow/UIManager.h"
 #include "tests/units/UnitsTestWorld.h"
 #include "units/Soldier.h"
 #include "units/SoldierHealthController.h"
@@ -138,6 +141,73 @@ TEST_F(EnemyUnit, DeathCountsTheKillTintsFadesAndDestroysTheEnemyLater) {
     other->EnemyDeath(false);
     other->EnemyDeath(false);
     EXPECT_EQ(Globals::killCounter, 2);
+}
+
+TEST_F(EnemyUnit, ADeathPaysOneSoulMoneyOnlyFromAMoneyCarrierAndTheEnergyCardsWholePickups) {
+    world->CreateObject("HUD")->AddComponent<UIManager>();
+    world->CreateObject("Money")->AddComponent<MoneyManager>();
+    const struct {
+        bool carrier;
+        int killPerMoney;
+        float energyEarn;
+        int money;
+        float energy;
+    } cases[] = {
+        {false, 3, 0.0f, 0, 0.0f},
+        {true, 3, 0.0f, 3, 0.0f},
+        {true, 0, 0.0f, 0, 0.0f},
+        {false, 3, 2.7f, 0, 2.0f},  // the card's value, truncated to whole pickups
+        {true, 2, 1.0f, 2, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "carrier " << c.carrier << ", killPerMoney " << c.killPerMoney
+                                        << ", energy card " << c.energyEarn);
+        tuning.killPerMoney = c.killPerMoney;
+        Globals::energyEarnUpgradeValue = c.energyEarn;
+        Enemy* enemy = Standing(5.0f);
+        Frames(1);
+        enemy->moneyActive = c.carrier;
+        const int souls = Globals::soulCount;
+        const int money = Globals::moneyAmount;
+        const float energy = Globals::currentEnergy;
+        enemy->GetComponent<AIHealthController>()->GetDamage(500.0f, nullptr, 0, 0);
+        Run(3.0f);  // time for any pickup to reach its counter
+        EXPECT_EQ(Globals::soulCount - souls, 1);
+        EXPECT_EQ(Globals::moneyAmount - money, c.money);
+        EXPECT_FLOAT_EQ(Globals::currentEnergy - energy, c.energy);
+    }
+}
+
+TEST_F(EnemyUnit, TwentyOneEnemiesInAHundredAreChosenToCarryMoney) {
+    // The roll is a whole number from 0 to 99; 0 to 20 make a carrier.
+    const auto seedDrawing = [](int value) {
+        for (uint64_t seed = 1; seed < 100000; ++seed) {
+            engine::Random probe(seed);
+            if (probe.Range(0, 100) == value) return seed;
+        }
+        return uint64_t(0);
+    };
+    const std::pair<int, bool> boundaries[] = {{0, true}, {20, true}, {21, false}, {99, false}};
+    for (const auto& [draw, carrier] : boundaries) {
+        world->random().Seed(seedDrawing(draw));
+        Enemy* enemy = Standing(5.0f);
+        Frames(1);
+        EXPECT_EQ(enemy->moneyActive, carrier) << "draw " << draw;
+        EXPECT_EQ(enemy->moneyGO && enemy->moneyGO->activeSelf(), carrier) << "the marker shows on a carrier";
+        world->Destroy(&enemy->gameObject());
+    }
+    int carriers = 0;
+    const int enemies = 2000;
+    for (int seed = 1; seed <= enemies; ++seed) {
+        world->random().Seed(uint64_t(seed));
+        Enemy* enemy = Standing(5.0f);
+        Frames(1);
+        engine::Random probe{uint64_t(seed)};
+        EXPECT_EQ(enemy->moneyActive, probe.Range(0, 100) <= 20) << "seed " << seed;
+        carriers += enemy->moneyActive ? 1 : 0;
+        world->Destroy(&enemy->gameObject());
+    }
+    EXPECT_NEAR(double(carriers) / enemies, 0.21, 0.03);
 }
 
 TEST_F(EnemyUnit, AHitFlashesTheSpritesForAFifthOfASecond) {

@@ -337,8 +337,8 @@ TEST_F(ContactTest, AKinematicBodyMovedByItsTransformHitsDynamicBodies) {
 }
 
 TEST_F(ContactTest, TheLayerMatrixDecidesWhoMeetsWhom) {
-    const int item = Layers::NameToLayer("Item");
-    const int soldier = Layers::NameToLayer("Soldier");
+    const int item = Layers::Declare("Item");
+    const int soldier = Layers::Declare("Soldier");
     Layers::SetCollide(item, soldier, false);
     CircleCollider2D* zone = StaticCircle("zone", {0.0f, 0.0f}, 0.5f, true);
     zone->gameObject().SetLayer(item);

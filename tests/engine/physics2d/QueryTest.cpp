@@ -5,7 +5,11 @@ using namespace physics2dtest;
 namespace {
 
 struct QueryTest : Physics2DTest {
-    QueryTest() { physics().SetGravity({0.0f, 0.0f}); }
+    QueryTest() {
+        physics().SetGravity({0.0f, 0.0f});
+        Layers::Declare("Draggable");
+        Layers::Declare("Item");
+    }
 
     BoxCollider2D* Box(const std::string& name, glm::vec2 position, const char* layer = "Default") {
         GameObject* object = Object(name, position);

@@ -192,7 +192,7 @@ TEST_F(Bodies, WithDetectCollisionsOffABodyFallsThroughSolids) {
 }
 
 TEST_F(Bodies, LayersThatDoNotCollideLetBodiesPass) {
-    const int ghostLayer = Layers::NameToLayer("Ghost");
+    const int ghostLayer = Layers::Declare("Ghost");
     Layers::SetCollide(ghostLayer, 0, false);
     MakeFloor(world);
     Rigidbody* ghost = MakeBall(world, "ghost", {0, 2, 0});

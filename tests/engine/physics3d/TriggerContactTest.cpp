@@ -343,7 +343,7 @@ TEST_F(TriggerContacts, ATriggerToggledToSolidExitsAndStopsReporting) {
 }
 
 TEST_F(TriggerContacts, LayersThatDoNotCollideReportNothing) {
-    const int ghost = Layers::NameToLayer("Ghost");
+    const int ghost = Layers::Declare("Ghost");
     Layers::SetCollide(ghost, 0, false);
     SphereCollider* a = MakeSphere(world, "a", {0, 0, 0}, 0.5f, true);
     a->gameObject().SetLayer(ghost);

@@ -166,7 +166,7 @@ TEST_F(HeadlessDrawing, SortingOrderThenCreationOrderDecidesWhatIsOnTop) {
 }
 
 TEST_F(HeadlessDrawing, CullingMasksAndTheOverlayStackChooseWhatEachCameraDraws) {
-    const int boardLayer = Layers::NameToLayer("Board");
+    const int boardLayer = Layers::Declare("Board");
     Camera* main = MakeCamera();
     main->cullingMask = Layers::kAll & ~(1u << boardLayer);
     MakeShape("Floor", ShapeRenderer::Rectangle, {10, 2}, kRed, {0, -3, 0});

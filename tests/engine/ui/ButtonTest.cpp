@@ -169,3 +169,19 @@ TEST_F(ButtonPresses, ABecomingNonInteractableWhileHeldDoesNotClick) {
     Release({540, 960});
     EXPECT_EQ(log, Log({"Fight down"}));
 }
+
+TEST_F(ButtonPresses, EveryTapOfAFrameReachesTheButtonUnderItsOwnPoint) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    MakeButton("Play", &canvas->transform(), {540, 400});
+    MakeButton("Shop", &canvas->transform(), {540, 1400});
+    // Two taps on Play, then a press on Shop released over Play, all before one frame.
+    for (glm::vec2 at : {glm::vec2(540, 400), glm::vec2(540, 400)}) {
+        Input::QueuePointerDown(at);
+        Input::QueuePointerUp(at);
+    }
+    Input::QueuePointerDown({540, 1400});
+    Input::QueuePointerUp({540, 400});
+    world.Frame(kFrame);
+    EXPECT_EQ(log, Log({"Play down", "Play up", "Play click", "Play down", "Play up", "Play click", "Shop down",
+                        "Shop up"}));
+}
