@@ -57,7 +57,8 @@ protected:
         GameTestWorld::SetUp();
         for (const char* manager : {"GameManager", "LevelManager", "UIManager", "MenuManager", "MoneyManager",
                                     "WaveProgressManager", "VibratoManager", "EnemySpawners", "PlayerManager",
-                                    "PlayerController", "SlotsManagement", "ItemsCreatorSubPanels"}) {
+                                    "PlayerController", "Player", "SlotsManagement", "ItemsCreatorSubPanels",
+                                    "SlotBuyManager", "UpgradeManager", "SettingsManager"}) {
             AllowError(std::string(": missing ") + manager);
             AllowError(std::string(manager) + " on \"");
         }
