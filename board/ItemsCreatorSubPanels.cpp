@@ -12,6 +12,8 @@ void ItemsCreatorSubPanels::OpenItemSelectPanel() {
     StartRoutine(ReopenShop());
 }
 
+void ItemsCreatorSubPanels::ReRoll(bool) {}
+
 void ItemsCreatorSubPanels::CurrentItemReset() {}
 
 engine::Routine ItemsCreatorSubPanels::ReopenShop() {

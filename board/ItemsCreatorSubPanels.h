@@ -13,6 +13,8 @@ public:
 
     /// The free roll after a wave: ends the battle phase and reopens the shop panel later.
     virtual void OpenItemSelectPanel();
+    /// A shop roll: new offers (`free` is not read).
+    virtual void ReRoll(bool free);
     /// Closes the shop's offers at battle start.
     virtual void CurrentItemReset();
 

@@ -20,6 +20,8 @@ public:
     std::vector<engine::Handle<Items>> soldierSpawnerItems;
     /// A soldier spawner is placed on the board.
     bool areThereSoldierSpawner = false;
+    /// A soldier item stands on a spawner cell (the ROLL button needs one).
+    bool _soldierActive = false;
 
     /// Starts every placed item for a battle.
     virtual void AllItemStarter();

@@ -15,6 +15,7 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/TopBar.h"
+#include "scenes/UpgradePanel.h"
 #include "scenes/WaveBar.h"
 #include "scenes/WaveTexts.h"
 #include "uikit/UiFactory.h"
@@ -29,7 +30,8 @@ void BuildMainScene(engine::World& world) {
     engine::Transform* hud = &ui::ScreenCanvas(world, "HUDCanvas", 10)->transform();
     const TopBar topBar = BuildTopBar(world, hud, managers);
     BuildWaveBar(world, &topBar.wavePanel->transform(), managers);
-    BuildShopPanel(world, hud, managers);
+    const ShopPanel shop = BuildShopPanel(world, hud, managers);
+    BuildUpgradePanel(world, managers.upgrades, &shop.shop->transform());
 
     // The overlay canvas, above the menus.
     engine::Transform* overlay = &ui::ScreenCanvas(world, "OverlayCanvas", 30)->transform();

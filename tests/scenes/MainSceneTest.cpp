@@ -196,15 +196,17 @@ TEST(HeadlessGame, TheTestHookReachesTheFailPanelThroughTheFlow) {
 TEST(HeadlessGame, ThreeBattlesEndedByTheRegistryWinAndStoreTheNextLevel) {
     // Each wave: Battle, the spawner opened as the first soldier would open it, and the listed
     // enemies killed once all have come (the last wave's boss comes 10 s in); the registry and
-    // the spawner end the wave. The Next button on the win panel pays the stars of three waves.
+    // the spawner end the wave. Between waves an upgrade card is picked. The Next button on the win panel pays the stars of three waves.
     const HeadlessRun run = RunGame("win",
                                     "6 press StartButton\n"
                                     "6.5 press BattleButton\n"
                                     "6.5 set Globals.enemySpawnActive 1\n"
                                     "9 set Debug.clearWave 1\n"
+                                    "11 press PickButton\n"
                                     "12 press BattleButton\n"
                                     "12 set Globals.enemySpawnActive 1\n"
                                     "15 set Debug.clearWave 1\n"
+                                    "17 press PickButton\n"
                                     "18 press BattleButton\n"
                                     "18 set Globals.enemySpawnActive 1\n"
                                     "30 set Debug.clearWave 1\n"

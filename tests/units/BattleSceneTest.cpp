@@ -15,6 +15,8 @@
 #include "handboard/SlotManager.h"
 #include "tests/units/UnitsTestWorld.h"
 #include "units/HealthBar.h"
+#include "upgrades/UpgradeButton.h"
+#include "upgrades/UpgradeManager.h"
 
 using unitstest::UnitsTestWorld;
 
@@ -49,6 +51,12 @@ protected:
     void Battle() {
         hud().BattleButtonClick();
         Globals::enemySpawnActive = true;
+    }
+    /// Picks the first upgrade card offered between waves and waits out the panel's close.
+    void PickUpgradeCard() {
+        ASSERT_FALSE(UpgradeManager::Instance->randomUpgrades.empty()) << "cards are offered between waves";
+        UpgradeManager::Instance->randomUpgrades[0]->BuyUpgradeButton();
+        Run(2.1f);
     }
     /// Steps until `done` holds or `seconds` have passed; true when it held.
     template <class Done> bool RunUntil(Done done, float seconds) {
@@ -187,11 +195,11 @@ TEST_F(BattleScene, WavesOfEnemiesWalkOntoTheWallUntilTheBossBreaksItAndTheLevel
     ASSERT_TRUE(RunUntil([&] { return hud().itemSelectPanelGO->activeSelf(); }, 5.0f)) << "the shop reopens";
 
     // Wave 2, then the last wave with its boss.
-    Run(1.0f);
+    PickUpgradeCard();
     Battle();
     ASSERT_TRUE(RunUntil([&] { return Globals::chapterLevel == 2; }, 90.0f));
     ASSERT_TRUE(RunUntil([&] { return hud().itemSelectPanelGO->activeSelf(); }, 5.0f));
-    Run(1.0f);
+    PickUpgradeCard();
     Battle();
     ASSERT_TRUE(RunUntil([&] { return !registry().bossList.empty(); }, 60.0f)) << "the boss comes";
     ASSERT_TRUE(RunUntil([&] { return Globals::winFailActive; }, 90.0f)) << "the boss breaks the wall";

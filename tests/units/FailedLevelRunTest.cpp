@@ -24,6 +24,7 @@ TEST(FailedLevelRun, FromTheLoaderTheFirstLevelIsPlayedToItsFailAndTheDumpShowsI
         script << "6 press StartButton\n";
         for (int t = 7; t < 170; t += 2) {
             script << t << " press BattleButton\n";
+            script << t << " press PickButton\n";  // the upgrade card offered between waves
             script << t << " set Globals.enemySpawnActive 1\n";
         }
     }
