@@ -46,6 +46,9 @@ protected:
     void ExpectError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false, true}); }
     /// Lets errors whose text contains `fragment` pass, logged or not.
     void AllowError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false, false}); }
+    /// For fixtures that build only the part of a scene a rule needs: the managers and fields they
+    /// leave out may be reported missing. Tests of whole scenes never call it.
+    void AllowMissingWiring() { AllowError(": missing "); }
     /// Errors logged so far in this test, leaving out those only let pass by AllowError.
     std::vector<std::string> LoggedErrors() const {
         std::vector<std::string> errors;

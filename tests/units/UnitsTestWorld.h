@@ -51,17 +51,10 @@ inline uint64_t SeedForFirstPercent(int value) {
 
 class UnitsTestWorld : public gametest::GameTestWorld {
 protected:
-    /// The unit tests build only the managers a rule needs, each with only the fields it reads: the
-    /// others may be reported missing, and so may their fields.
+    /// The unit tests build only the managers a rule needs, each with only the fields it reads.
     void SetUp() override {
         GameTestWorld::SetUp();
-        for (const char* manager : {"GameManager", "LevelManager", "UIManager", "MenuManager", "MoneyManager",
-                                    "WaveProgressManager", "VibratoManager", "EnemySpawners", "PlayerManager",
-                                    "PlayerController", "Player", "SlotsManagement", "ItemsCreatorSubPanels",
-                                    "SlotBuyManager", "UpgradeManager", "SettingsManager"}) {
-            AllowError(std::string(": missing ") + manager);
-            AllowError(std::string(manager) + " on \"");
-        }
+        AllowMissingWiring();
     }
 
     /// Opens the battle gate (a run and a battle live, the level not over).
