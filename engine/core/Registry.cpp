@@ -1,6 +1,7 @@
 #include "engine/core/Registry.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -83,6 +84,8 @@ bool SharedState::Set(const std::string& state, const std::string& field, const 
                 const double parsed = std::strtod(value.c_str(), &stop);
                 if (value.empty() || stop != value.c_str() + value.size())
                     return fail("expected a number, got \"" + value + "\"");
+                // NaN and infinities (and doubles too large for the field) would poison physics.
+                if (!std::isfinite(T(parsed))) return fail("expected a finite number, got \"" + value + "\"");
                 *target = T(parsed);
                 return true;
             }

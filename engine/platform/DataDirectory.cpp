@@ -15,9 +15,17 @@ fs::path& Override() {
     static fs::path path;
     return path;
 }
+std::string& Folder() {
+    static std::string name = "game";
+    return name;
+}
 }  // namespace
 
+const std::string& DataDirectory::FolderName() { return Folder(); }
+void DataDirectory::SetFolderName(const std::string& name) { Folder() = name; }
+
 fs::path DataDirectory::Default() {
+    const std::string& kFolderName = Folder();
     // The base-directory rules ignore a relative XDG_DATA_HOME.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / kFolderName;

@@ -1,6 +1,7 @@
 #pragma once
-// The folder where the game keeps its settings and event logs: `$XDG_DATA_HOME/mergeguard`
-// (when set and absolute), else `~/.local/share/mergeguard`. The command line can override it.
+// The folder where the game keeps its settings and event logs: `$XDG_DATA_HOME/NAME` (when set
+// and absolute), else `~/.local/share/NAME`, NAME being the folder name the game gives. The
+// command line can override it.
 
 #include <filesystem>
 #include <string>
@@ -17,8 +18,9 @@ public:
     static void SetOverride(const std::filesystem::path& path);
     /// Creates the folder when missing; false with a reason when it cannot be made.
     static bool Ensure(std::string* error = nullptr);
-    /// The game's folder name under the data home.
-    static constexpr const char* kFolderName = "mergeguard";
+    /// The game's folder name under the data home ("game" until the game gives one).
+    static const std::string& FolderName();
+    static void SetFolderName(const std::string& name);
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // A JSON-lines event log: one object per line, {"event": NAME, "frame": F, "time": T, ...}, where
 // frame and time are the simulation's (never the wall clock), so headless runs stay repeatable.
 // Lines are always kept in memory (tests read them); they also go to a file in the log folder
-// once the runner sets one. Keys are sorted in every line.
+// once the runner sets one. Keys are sorted in every line. A path that is not a regular file (a
+// FIFO, a device, a folder) is never written to or waited on: that log keeps to memory, with
+// one warning.
 
 #include <filesystem>
 #include <string>
@@ -35,6 +37,7 @@ private:
     std::string fileName_;
     std::vector<std::string> lines_;
     bool reported_ = false;  // a failed file write was reported
+    std::filesystem::path skipped_;  // a path found not to be a regular file: memory only
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct RendererDef {
     int width = 540;            ///< pixels
     int height = 960;           ///< pixels
     bool window = false;        ///< false: an off-screen software surface, no display needed
-    std::string title = "Merge Guard";
+    std::string title = "Game";  ///< window title (the game gives its own)
     std::string fontPath = MERGEGUARD_FONT_PATH;
 };
 

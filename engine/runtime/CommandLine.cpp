@@ -83,8 +83,9 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& arguments) 
         } else if (flag == "--dt") {
             apply = [&](const std::string& v) -> std::string {
                 double s = 0.0;
-                if (!ParseSeconds(v, s) || s <= 0.0 || s > 1.0)
-                    return "expects a frame time in seconds, 0 < dt <= 1, got " + Quote(v);
+                // Below the floor a run would take forever to get anywhere (0 and denormals never do).
+                if (!ParseSeconds(v, s) || float(s) < kMinimumFrameTime || s > 1.0)
+                    return "expects a frame time in seconds, 0.0001 <= dt <= 1, got " + Quote(v);
                 o.dt = float(s);
                 return "";
             };
@@ -138,7 +139,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& arguments) 
     return result;
 }
 
-std::string CommandLine::Usage(const std::string& program) {
+std::string CommandLine::Usage(const std::string& program, const std::string& dataFolder) {
     return "usage: " + program + " [options]\n"
            "  --headless            no window and no sound; fixed frame time\n"
            "  --frames N            stop after N frames\n"
@@ -146,7 +147,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --dt SECONDS          fixed frame time (headless default 1/60)\n"
            "  --seed N              seed of the random source (default 1)\n"
            "  --data-dir DIR        folder for settings.db and event logs\n"
-           "                        (default $XDG_DATA_HOME/mergeguard or ~/.local/share/mergeguard)\n"
+           "                        (default $XDG_DATA_HOME/" + dataFolder + " or ~/.local/share/" + dataFolder + ")\n"
            "  --script FILE         input script: timed taps, drags, keys, button presses\n"
            "  --screenshot T:FILE   write a PNG once T seconds have run (repeatable)\n"
            "  --dump-state FILE     write shared state and settings as JSON at exit\n"

@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line, parsed into Options. Flags take their value as the next argument or
 // after '=' (`--frames 60`, `--frames=60`). A bad command line gives a one-line error naming the
-// flag; the caller prints it with the usage and exits with status 2.
+// flag (values quoted short and escaped); the caller prints it with a pointer to --help and exits
+// with status 2.
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,9 @@ struct ScreenshotRequest {
     double time = 0.0;   ///< run seconds (sum of frame times since the start)
     std::string path;    ///< PNG file
 };
+
+/// The shortest frame time --dt takes, seconds.
+constexpr float kMinimumFrameTime = 1.0e-4f;
 
 struct Options {
     bool help = false;                  ///< print usage and exit
@@ -47,8 +51,8 @@ public:
     static CommandLineResult Parse(int argc, const char* const* argv);
     /// Parses arguments (without the program name).
     static CommandLineResult Parse(const std::vector<std::string>& arguments);
-    /// The usage text, several lines, ending with a newline.
-    static std::string Usage(const std::string& program = "mergeguard");
+    /// The usage text, several lines, ending with a newline, for the game's command and folder.
+    static std::string Usage(const std::string& program, const std::string& dataFolder);
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -77,17 +77,20 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
     commands_.clear();
     drags_.clear();
     next_ = 0;
-    std::istringstream in(text);
+    // A UTF-8 byte-order mark is skipped; lines end at "\n", "\r\n" or a lone "\r".
+    size_t at = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     std::string line;
     int number = 0;
     auto fail = [&](const std::string& what) {
-        if (error) *error = fileName + ":" + std::to_string(number) + ": " + what;
+        if (error) *error = Printable(fileName, kPathLimit) + ":" + std::to_string(number) + ": " + what;
         commands_.clear();
         return false;
     };
-    while (std::getline(in, line)) {
+    while (at < text.size()) {
+        const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        line.assign(text, at, end - at);
+        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<Token> tokens = Tokenize(line);
         if (tokens.empty()) continue;
 
@@ -169,14 +172,25 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
 }
 
 bool InputScript::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": cannot read the script file";
+    auto refuse = [&](const std::string& why) {
+        if (error) *error = Printable(path, kPathLimit) + ": cannot read the script file" + why;
         return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    };
+    // Looked at before opening: a FIFO would block the open, a device never ends.
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::status(path, failed);
+    if (failed || !std::filesystem::exists(status)) return refuse("");
+    if (!std::filesystem::is_regular_file(status)) return refuse(" (not a regular file)");
+    const uintmax_t size = std::filesystem::file_size(path, failed);
+    if (failed) return refuse("");
+    if (size > kMaxFileBytes) return refuse(" (larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB)");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse("");
+    std::string text(size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    text.resize(size_t(in.gcount()));
+    if (in.bad()) return refuse("");
+    return Parse(text, path, error);
 }
 
 double InputScript::endTime() const {
@@ -239,8 +253,8 @@ void InputScript::Execute(const ScriptCommand& command, World& world) {
         case ScriptAction::Set: {
             std::string error;
             if (!SharedState::Set(command.name, command.field, command.value, &error))
-                Log::Warning("script: ", command.timeText, " set ", command.name, ".", command.field, " ",
-                             command.value, ": ", error);
+                Log::Warning("script: ", Printable(command.timeText), " set ", Printable(command.name), ".",
+                             Printable(command.field), " ", Printable(command.value), ": ", Printable(error, 200));
             break;
         }
     }
@@ -257,10 +271,11 @@ void InputScript::Press(const ScriptCommand& command, World& world) const {
             continue;
         }
         if (!button->Click())
-            Log::Warning("script: ", command.timeText, " press ", command.name, ": not interactable");
+            Log::Warning("script: ", Printable(command.timeText), " press ", Printable(command.name), ": not interactable");
         return;
     }
-    Log::Warning("script: ", command.timeText, " press ", command.name, hidden ? ": hidden" : ": no such button");
+    Log::Warning("script: ", Printable(command.timeText), " press ", Printable(command.name),
+                 hidden ? ": hidden" : ": no such button");
 }
 
 bool InputScript::AimDrag(ScriptCommand& command, World& world) const {
@@ -279,7 +294,8 @@ bool InputScript::AimDrag(ScriptCommand& command, World& world) const {
     std::string problem = aim(command.name, command.point);
     if (problem.empty()) problem = aim(command.target, command.end);
     if (problem.empty()) return true;
-    Log::Warning("script: ", command.timeText, " drag-object ", command.name, " ", command.target, ": ", problem);
+    Log::Warning("script: ", Printable(command.timeText), " drag-object ", Printable(command.name), " ",
+                 Printable(command.target), ": ", problem);
     return false;
 }
 

@@ -16,6 +16,7 @@
 // screen point in the engine); they are scaled to the window's pixels when fed to Input.
 // A command at T is fed before the first frame that starts at or after T.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ class InputScript {
 public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
+    /// Script files above this size are refused.
+    static constexpr uintmax_t kMaxFileBytes = uintmax_t(8) << 20;
 
     /// Parses script text; on a bad line, false with "FILE:LINE: expected ..." in `error`.
     bool Parse(const std::string& text, const std::string& fileName, std::string* error);

@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/InputScript.h"
 #include "engine/runtime/StateDump.h"
+#include "engine/runtime/TextParsing.h"
 #include "engine/settings/Settings.h"
 
 namespace engine {
@@ -26,9 +27,9 @@ namespace engine {
 namespace {
 
 constexpr double kDueTolerance = 1e-6;  // float frame times summed: 60 x (1/60.f) may miss 1 by a hair
-constexpr const char* kProgram = "mergeguard";
-
-void Say(const std::string& line) { std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str()); }
+void Say(const std::string& program, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), line.c_str());
+}
 
 std::string Join(const std::vector<std::string>& names) {
     std::string text;
@@ -46,28 +47,30 @@ struct RunScope {
         EventLog::SetDirectory({});
         Settings::UseMemory();
         Input::Reset();
+        // Last, after the renderer is gone: SDL keeps video and event state until told to quit.
+        if (SDL_WasInit(0) != 0) SDL_Quit();
     }
 };
 
 }  // namespace
 
-int Runner::Main(int argc, const char* const* argv) {
+int Runner::Main(int argc, const char* const* argv, const GameIdentity& identity) {
     const CommandLineResult parsed = CommandLine::Parse(argc, argv);
     if (!parsed.ok()) {
-        Say(parsed.error);
-        std::fputs(CommandLine::Usage(kProgram).c_str(), stderr);
+        Say(identity.program, parsed.error + " (see " + identity.program + " --help)");
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(CommandLine::Usage(kProgram).c_str(), stdout);
+        std::fputs(CommandLine::Usage(identity.program, identity.dataFolder).c_str(), stdout);
         return 0;
     }
-    return Run(parsed.options);
+    return Run(parsed.options, identity);
 }
 
-int Runner::Run(const Options& options) {
+int Runner::Run(const Options& options, const GameIdentity& identity) {
+    auto say = [&](const std::string& line) { Say(identity.program, line); };
     if (options.help) {
-        std::fputs(CommandLine::Usage(kProgram).c_str(), stdout);
+        std::fputs(CommandLine::Usage(identity.program, identity.dataFolder).c_str(), stdout);
         return 0;
     }
     if (options.headless) {
@@ -81,14 +84,14 @@ int Runner::Run(const Options& options) {
     if (!options.script.empty()) {
         std::string error;
         if (!script.Load(options.script, &error)) {
-            Say(error);
+            say(error);
             return 2;
         }
     }
     const std::string scene = options.scene.empty() ? Scenes::Default() : options.scene;
     if (!scene.empty() && !Scenes::Find(scene)) {
-        Say((options.scene.empty() ? "the default scene \"" : "--scene \"") + scene +
-            "\": no such scene (known: " + Join(Scenes::Names()) + ")");
+        say((options.scene.empty() ? "the default scene " : "--scene ") + Quote(scene) +
+            ": no such scene (known: " + Join(Scenes::Names()) + ")");
         return 2;
     }
     const bool window = !options.headless;
@@ -97,12 +100,14 @@ int Runner::Run(const Options& options) {
     def.width = options.width;
     def.height = options.height;
     def.window = window;
+    def.title = identity.windowTitle;
     if (draws && !std::filesystem::exists(def.fontPath)) {
-        Say("font not found: " + def.fontPath + " (install fonts-dejavu-core)");
+        say("font not found: " + def.fontPath + " (install fonts-dejavu-core)");
         return 1;
     }
 
     RunScope restore;
+    DataDirectory::SetFolderName(identity.dataFolder);
     Input::Reset();
 
     // ---- data folder: settings and event logs ----
@@ -126,27 +131,32 @@ int Runner::Run(const Options& options) {
     if (fixed) world.time().maximumDeltaTime = std::max(world.time().maximumDeltaTime, *fixed);
 
     std::unique_ptr<Renderer> renderer;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = chosen && *chosen;
+    auto noDisplay = [&] {
+        say("cannot open a window: no display found (start the game in an X11 or Wayland desktop session, or "
+            "use --headless)");
+        return 1;
+    };
+    // Without a display to talk to, say so before the video back-end starts (and prints its own
+    // complaints).
+    if (window && !driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return noDisplay();
     if (draws) {
         std::string error;
         renderer = Renderer::Create(def, &error);
         if (!renderer) {
             if (window)
-                Say("cannot open a window: " + error +
+                say("cannot open a window: " + error +
                     " (run under a desktop session with libsdl2 installed, or use --headless)");
             else
-                Say("cannot draw screenshots: " + error + " (install libsdl2-2.0-0 and libsdl2-ttf-2.0-0)");
+                say("cannot draw screenshots: " + error + " (install libsdl2-2.0-0 and libsdl2-ttf-2.0-0)");
             return 1;
         }
         // With no display SDL falls back to drivers that show nothing; unless asked for by
         // SDL_VIDEODRIVER, that is a window that failed to open.
         const char* driver = SDL_GetCurrentVideoDriver();
-        const char* chosen = std::getenv("SDL_VIDEODRIVER");
-        if (window && driver && (!chosen || !*chosen) &&
-            (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
-            Say("cannot open a window: no display found (start the game in an X11 or Wayland desktop "
-                "session, or use --headless)");
-            return 1;
-        }
+        if (window && driver && !driverChosen && (std::string(driver) == "offscreen" || std::string(driver) == "dummy"))
+            return noDisplay();
         Input::SetScreenSize({renderer->width(), renderer->height()});
         Renderer* target = renderer.get();
         ScreenCapture::SetWriter(
@@ -202,7 +212,7 @@ int Runner::Run(const Options& options) {
             const ScreenshotRequest& shot = shots[nextShot++];
             std::string error;
             if (!renderer->SavePNG(shot.path, &error)) {
-                Say("screenshot " + shot.path + ": " + error);
+                say("screenshot " + Printable(shot.path, kPathLimit) + ": " + Printable(error, kPathLimit));
                 status = 1;
             }
         }
@@ -221,7 +231,7 @@ int Runner::Run(const Options& options) {
     if (!options.dumpState.empty()) {
         std::string error;
         if (!StateDump::Write(options.dumpState, &world, &error)) {
-            Say("--dump-state: " + error);
+            say("--dump-state: " + Printable(error, kPathLimit));
             status = 1;
         }
     }

@@ -9,15 +9,17 @@
 // or scene name (reported before anything runs).
 
 #include "engine/runtime/CommandLine.h"
+#include "engine/runtime/GameIdentity.h"
 
 namespace engine {
 
 class Runner {
 public:
-    /// Runs as `options` say and returns the exit status.
-    static int Run(const Options& options);
+    /// Runs as `options` say and returns the exit status; messages and the data folder and
+    /// window title are the game's, from `identity`.
+    static int Run(const Options& options, const GameIdentity& identity = {});
     /// Parses the command line, prints errors and usage, runs. What main() calls.
-    static int Main(int argc, const char* const* argv);
+    static int Main(int argc, const char* const* argv, const GameIdentity& identity);
 };
 
 }  // namespace engine

@@ -66,8 +66,7 @@ TEST_F(Binary, HelpPrintsTheUsageAndExitsZero) {
 TEST_F(Binary, ABadFlagExitsTwoNamingIt) {
     Result r = Run("--headless --frams 60");
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "mergeguard: unknown option \"--frams\"");
-    EXPECT_NE(r.err.find("usage: mergeguard"), std::string::npos);
+    EXPECT_EQ(r.err, "mergeguard: unknown option \"--frams\" (see mergeguard --help)\n");
 
     r = Run("--headless --frames 1 --scene NoSuchScene");
     EXPECT_EQ(r.status, 2);
@@ -116,7 +115,9 @@ TEST_F(Binary, AScriptErrorExitsTwoBeforeRunning) {
 TEST_F(Binary, AWindowWithoutADisplayFailsInOneLineAndExitsOne) {
     const Result r = Run("--frames 1 --data-dir data");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("mergeguard: cannot open a window: "), std::string::npos) << r.err;
+    // The one line and nothing else: a leak report (from a sanitizer build) would add lines.
+    EXPECT_EQ(r.err.rfind("mergeguard: cannot open a window: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_NE(r.err.find("--headless"), std::string::npos);
 }
 
@@ -189,4 +190,24 @@ TEST_F(Binary, ImpossibleStoredNumbersReadAsAbsentAndFullWalletsStayFull) {
     for (const auto& object : dump.at("objects"))
         if (object.at("path") == "HUDCanvas/TopBar/LevelText") levelShown = object.at("text") == "Level 1";
     EXPECT_TRUE(levelShown) << dump.at("objects").dump();
+}
+
+TEST_F(Binary, HostileScriptsAndFrameTimesAreRefusedBeforeAnythingRuns) {
+    fs::create_directories(dir / "folder");
+    struct Case {
+        std::string arguments;
+        std::string message;  // the whole of standard error
+    };
+    const std::vector<Case> cases{
+        {"--script folder", "mergeguard: folder: cannot read the script file (not a regular file)\n"},
+        {"--script /dev/zero", "mergeguard: /dev/zero: cannot read the script file (not a regular file)\n"},
+        {"--dt 1e-50",
+         "mergeguard: --dt expects a frame time in seconds, 0.0001 <= dt <= 1, got \"1e-50\" (see mergeguard --help)\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run("--headless --frames 5 --data-dir data " + c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_EQ(r.err, c.message);
+    }
+    EXPECT_FALSE(fs::exists(dir / "data"));
 }

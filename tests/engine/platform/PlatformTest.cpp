@@ -1,4 +1,10 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <cstdlib>
 #include <ctime>
@@ -61,6 +67,8 @@ private:
 
 TEST(DataDirectory, FollowsXdgDataHomeThenHomeAndTheOverrideWins) {
     DataDirectory::SetOverride({});
+    const std::string oldName = DataDirectory::FolderName();
+    DataDirectory::SetFolderName("mergeguard");  // the game's name, as its executable gives it
     {
         ScopedEnv xdg("XDG_DATA_HOME", "/srv/data");
         EXPECT_EQ(DataDirectory::Path(), fs::path("/srv/data/mergeguard"));
@@ -78,6 +86,7 @@ TEST(DataDirectory, FollowsXdgDataHomeThenHomeAndTheOverrideWins) {
         EXPECT_EQ(DataDirectory::Default(), fs::path("/home/player/.local/share/mergeguard"));
     }
     DataDirectory::SetOverride({});
+    DataDirectory::SetFolderName(oldName);
 }
 
 TEST(DataDirectory, EnsureCreatesTheFolderOrSaysWhyNot) {
@@ -159,6 +168,43 @@ TEST_F(EventLogs, WithoutAFolderLinesStayInMemory) {
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.path().empty());
     EXPECT_FALSE(fs::exists(dir / "memory.jsonl"));
+}
+
+TEST_F(EventLogs, ALogThatIsNotARegularFileNeverBlocksAndIsSkippedWithOneWarning) {
+    ASSERT_EQ(mkfifo((dir / "fifo.jsonl").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder.jsonl");
+    for (const char* name : {"fifo.jsonl", "folder.jsonl"}) {
+        SCOPED_TRACE(name);
+        // In a child, so that a write which blocks fails the test instead of hanging it.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::SetSink([](LogLevel, const std::string&) {});
+            EventLog(name).Write("probe");
+            _exit(0);
+        }
+        int status = -1;
+        for (int waited = 0; waited < 500 && waitpid(child, &status, WNOHANG) == 0; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!WIFEXITED(status)) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "the write blocked";
+        }
+
+        std::vector<std::string> warnings;
+        Log::SetSink([&](LogLevel level, const std::string& text) {
+            if (level >= LogLevel::Warning) warnings.push_back(text);
+        });
+        EventLog log(name);
+        log.Write("one");
+        log.Write("two");
+        Log::SetSink(nullptr);
+        EXPECT_EQ(log.lines().size(), 2u) << "kept in memory";
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("is not a regular file"), std::string::npos) << warnings[0];
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.jsonl"));
 }
 
 TEST_F(EventLogs, AnalyticsWritesOneInitialisationEvent) {

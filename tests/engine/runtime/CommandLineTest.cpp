@@ -74,9 +74,11 @@ TEST(CommandLine, BadInputGivesOneLineNamingTheFlag) {
         {{"--frames", "99999999999999999999999"}, "--frames expects a whole number of frames, got \"99999999999999999999999\""},
         {{"--seconds", "-2"}, "--seconds expects seconds >= 0, got \"-2\""},
         {{"--seconds", "inf"}, "--seconds expects seconds >= 0, got \"inf\""},
-        {{"--dt", "0"}, "--dt expects a frame time in seconds, 0 < dt <= 1, got \"0\""},
-        {{"--dt=2"}, "--dt expects a frame time in seconds, 0 < dt <= 1, got \"2\""},
-        {{"--dt", "nan"}, "--dt expects a frame time in seconds, 0 < dt <= 1, got \"nan\""},
+        {{"--dt", "0"}, "--dt expects a frame time in seconds, 0.0001 <= dt <= 1, got \"0\""},
+        {{"--dt", "1e-50"}, "--dt expects a frame time in seconds, 0.0001 <= dt <= 1, got \"1e-50\""},
+        {{"--dt", "0.00009"}, "--dt expects a frame time in seconds, 0.0001 <= dt <= 1, got \"0.00009\""},
+        {{"--dt=2"}, "--dt expects a frame time in seconds, 0.0001 <= dt <= 1, got \"2\""},
+        {{"--dt", "nan"}, "--dt expects a frame time in seconds, 0.0001 <= dt <= 1, got \"nan\""},
         {{"--seed", "x"}, "--seed expects a whole number >= 0, got \"x\""},
         {{"--seed", "-3"}, "--seed expects a whole number >= 0, got \"-3\""},
         {{"--screenshot", "shot.png"}, "--screenshot expects TIME:FILE, got \"shot.png\""},
@@ -88,32 +90,39 @@ TEST(CommandLine, BadInputGivesOneLineNamingTheFlag) {
         {{"--scene", ""}, "--scene expects a non-empty value"},
         {{"--script="}, "--script expects a non-empty value"},
         {{"--headless=yes"}, "--headless takes no value"},
+        // What is echoed is short and escaped, whatever came in.
+        {{"--frames", std::string(10'000'000, 'x')},
+         "--frames expects a whole number of frames, got \"" + std::string(60, 'x') + "...\""},
+        {{"--seed", "1\n2\x1b[31m\x7f\xff"}, "--seed expects a whole number >= 0, got \"1\\x0A2\\x1B[31m\\x7F\\xFF\""},
+        {{"--bogus=\xc3\xa9t\xc3\xa9"}, "unknown option \"--bogus=\xc3\xa9t\xc3\xa9\""},
     };
     for (const BadLine& c : cases) {
         const auto result = CommandLine::Parse(c.arguments);
-        EXPECT_FALSE(result.ok()) << c.expected;
+        EXPECT_FALSE(result.ok()) << c.expected.substr(0, 80);
         EXPECT_EQ(result.error, c.expected);
         EXPECT_EQ(result.error.find('\n'), std::string::npos);
     }
 }
 
-TEST(CommandLine, MainExitsTwoWithTheMessageThenTheUsage) {
-    const char* argv[] = {"mergeguard", "--headless", "--frames", "ten"};
+const engine::GameIdentity kGame{"testgame", "testgame-data", "Test Game"};
+
+TEST(CommandLine, MainExitsTwoWithOneLinePointingAtHelp) {
+    const char* argv[] = {"testgame", "--headless", "--frames", "ten"};
     ::testing::internal::CaptureStderr();
-    const int status = engine::Runner::Main(4, argv);
+    const int status = engine::Runner::Main(4, argv, kGame);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 2);
-    EXPECT_EQ(err.substr(0, err.find('\n')), "mergeguard: --frames expects a whole number of frames, got \"ten\"");
-    EXPECT_NE(err.find("usage: mergeguard"), std::string::npos);
+    EXPECT_EQ(err, "testgame: --frames expects a whole number of frames, got \"ten\" (see testgame --help)\n");
 }
 
 TEST(CommandLine, HelpExitsZeroWithTheUsageOnStandardOutput) {
-    const char* argv[] = {"mergeguard", "--help"};
+    const char* argv[] = {"testgame", "--help"};
     ::testing::internal::CaptureStdout();
-    const int status = engine::Runner::Main(2, argv);
+    const int status = engine::Runner::Main(2, argv, kGame);
     const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out.rfind("usage: mergeguard", 0), 0u);
+    EXPECT_EQ(out.rfind("usage: testgame", 0), 0u);
+    EXPECT_NE(out.find("~/.local/share/testgame-data"), std::string::npos) << "the game's own folder";
     for (const char* flag : {"--headless", "--frames", "--seconds", "--dt", "--seed", "--data-dir", "--script",
                              "--screenshot", "--dump-state", "--scene", "--help"})
         EXPECT_NE(out.find(flag), std::string::npos) << flag;

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,9 +51,64 @@ TEST(InputScript, ParseErrorsNameTheFileTheLineAndWhatWasExpected) {
         EXPECT_EQ(error, c.expected);
         EXPECT_TRUE(script.commands().empty());
     }
+}
+
+TEST(InputScript, ErrorsQuoteAShortEscapedExcerptOfTheOffendingWord) {
+    const std::vector<ScriptError> cases{
+        {"1 " + std::string(10'000'000, 'j'),
+         "run.txt:1: expected a command (tap, down, move, up, drag, drag-object, key, press, set), got \"" +
+             std::string(60, 'j') + "...\""},
+        {"1 tap \x1b[2J\x07 2", "run.txt:1: expected a number in \"tap X Y\", got \"\\x1B[2J\\x07\""},
+    };
+    for (const ScriptError& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript().Parse(c.text, "run.txt", &error));
+        EXPECT_EQ(error, c.expected);
+    }
+}
+
+TEST(InputScript, AByteOrderMarkAndEveryKindOfLineEndReadAsText) {
+    InputScript script;
     std::string error;
-    EXPECT_FALSE(InputScript().Load("/nonexistent/run.txt", &error));
-    EXPECT_EQ(error, "/nonexistent/run.txt: cannot read the script file");
+    ASSERT_TRUE(script.Parse("\xEF\xBB\xBF" "0 tap 1 2\r1 key a\r\r2 key b\r\n3 key c\n", "run.txt", &error)) << error;
+    ASSERT_EQ(script.commands().size(), 4u);
+    EXPECT_EQ(script.commands()[0].action, ScriptAction::Tap) << "the mark is not part of the first word";
+    std::vector<int> lines;
+    for (const auto& command : script.commands()) lines.push_back(command.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_FALSE(script.Parse("0 tap 1 2\r1 tapp", "run.txt", &error));
+    EXPECT_EQ(error.substr(0, 10), "run.txt:2:");
+}
+
+TEST(InputScript, OnlyARegularFileOfSaneSizeIsReadAsAScript) {
+    const std::string dir = ::testing::TempDir() + "script-files-" + std::to_string(getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/folder");
+    ASSERT_EQ(mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    std::ofstream(dir + "/huge");
+    std::filesystem::resize_file(dir + "/huge", InputScript::kMaxFileBytes + 1);
+    std::ofstream(dir + "/fine") << "0 key a\n";
+    struct Case {
+        std::string path;
+        std::string reason;  // after "cannot read the script file"
+    };
+    const std::vector<Case> cases{
+        {"/nonexistent/run.txt", ""},
+        {dir + "/folder", " (not a regular file)"},
+        {dir + "/fifo", " (not a regular file)"},
+        {"/dev/zero", " (not a regular file)"},
+        {dir + "/huge", " (larger than 8 MiB)"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        InputScript script;
+        EXPECT_FALSE(script.Load(c.path, &error)) << c.path;
+        EXPECT_EQ(error, c.path + ": cannot read the script file" + c.reason);
+    }
+    InputScript fine;
+    EXPECT_TRUE(fine.Load(dir + "/fine", nullptr));
+    EXPECT_EQ(fine.commands().size(), 1u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(InputScript, CommentsAreSkippedNamesKeepTheirSpacesAndTimesAreSorted) {

@@ -327,6 +327,24 @@ TEST_F(RunnerTest, PressesOfMissingHiddenOrLockedButtonsAreReportedAndTheRunGoes
     EXPECT_EQ(warnings, expected);
 }
 
+TEST_F(RunnerTest, SetRefusesNumbersThatAreNotFinite) {
+    Options o = Headless("test/dice");
+    o.frames = 12;
+    o.script = Script(
+        "0.05 set dice.drift nan\n"
+        "0.05 set dice.drift -inf\n"
+        "0.05 set dice.drift 1e39\n"
+        "0.05 set dice.clock 1e400\n");
+    ASSERT_EQ(Runner::Run(o), 0);
+    const std::vector<std::string> expected{
+        "script: 0.05 set dice.drift nan: expected a finite number, got \"nan\"",
+        "script: 0.05 set dice.drift -inf: expected a finite number, got \"-inf\"",
+        "script: 0.05 set dice.drift 1e39: expected a finite number, got \"1e39\"",
+        "script: 0.05 set dice.clock 1e400: expected a finite number, got \"1e400\""};
+    EXPECT_EQ(warnings, expected);
+    EXPECT_TRUE(json::parse(Read(o.dumpState))["state"]["dice"]["drift"].is_number_float());
+}
+
 TEST_F(RunnerTest, WithoutALimitAHeadlessRunStopsAfterItsLastScriptLine) {
     Options o = Headless("test/dice");
     o.script = Script("0 key a\n0.5 key b\n");
@@ -355,13 +373,13 @@ TEST_F(RunnerTest, ABadScriptOrSceneStopsTheRunBeforeAnythingRuns) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Runner::Run(o), 2);
     std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "mergeguard: " + o.script + ":2: expected a command (tap, down, move, up, drag, drag-object, key, press, set), got \"jump\"\n");
+    EXPECT_EQ(err, "game: " + o.script + ":2: expected a command (tap, down, move, up, drag, drag-object, key, press, set), got \"jump\"\n");
 
     Options unknown = Headless("no/such/scene");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Runner::Run(unknown), 2);
     err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("mergeguard: --scene \"no/such/scene\": no such scene (known: ", 0), 0u) << err;
+    EXPECT_EQ(err.rfind("game: --scene \"no/such/scene\": no such scene (known: ", 0), 0u) << err;
     EXPECT_NE(err.find("test/dice"), std::string::npos);
 
     EXPECT_EQ(g_diceBuilt, 0);
