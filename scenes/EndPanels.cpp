@@ -27,11 +27,9 @@ using namespace ui::theme;
 EndPanel BuildEndPanel(World& world, const std::string& name, Transform* parent, const std::string& title,
                        const vec4& accent, const std::string& buttonName, const std::string& caption) {
     EndPanel panel;
-    engine::Image* dim = ui::Panel(world, name, parent, Fill(), kDim, engine::Image::Rectangle);
-    panel.root = &dim->gameObject();
-    engine::Image* card = ui::Panel(world, "Card", &dim->transform(), At({0.5f, 0.5f}, {0.0f, 60.0f}, {880.0f, 1040.0f}),
-                                    kCard, engine::Image::RoundedRectangle, 56.0f);
-    Transform* at = &card->transform();
+    const ui::DimmedCard popup = ui::Popup(world, name, parent, {0.0f, 60.0f}, {880.0f, 1040.0f});
+    panel.root = &popup.dim->gameObject();
+    Transform* at = &popup.card->transform();
     engine::Image* header = ui::Panel(world, "Header", at, At({0.5f, 1.0f}, {0.0f, 0.0f}, {760.0f, 150.0f}), accent,
                                       engine::Image::RoundedRectangle, 50.0f);
     ui::Label(world, "Title", &header->transform(), Fill(), title, kFontBigButton);
@@ -50,7 +48,7 @@ EndPanel BuildEndPanel(World& world, const std::string& name, Transform* parent,
                              engine::TextAnchor::MiddleCenter);
     panel.button = ui::Button(world, buttonName, at, At({0.5f, 0.0f}, {0.0f, 150.0f}, {560.0f, 170.0f}), caption, accent,
                               kFontButton);
-    dim->gameObject().SetActive(false);
+    panel.root->SetActive(false);
     return panel;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/LoadSceneScript.h"
+#include "uikit/Theme.h"
 #include "uikit/UiFactory.h"
 
 namespace scenes {
@@ -36,7 +37,7 @@ void BuildLoaderScene(engine::World& world) {
     auto* animator = logo->AddComponent<engine::Animator>();
     animator->SetPose("Start", engine::AnimatorPose{0.8f, 1.25f, vec4(1.0f, 0.95f, 0.8f, 1.0f)});
     engine::Transform* logoTR = &logo->transform();
-    ui::Panel(world, "Shield", logoTR, At({0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 420.0f}), vec4(0.86f, 0.27f, 0.23f, 1.0f),
+    ui::Panel(world, "Shield", logoTR, At({0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 420.0f}), ui::theme::kBad,
               engine::Image::RoundedRectangle, 120.0f);
     ui::Panel(world, "ShieldRim", logoTR, At({0.5f, 0.5f}, {0.0f, 40.0f}, {300.0f, 360.0f}), vec4(0.95f, 0.74f, 0.2f, 1.0f),
               engine::Image::RoundedRectangle, 100.0f);
@@ -46,10 +47,10 @@ void BuildLoaderScene(engine::World& world) {
               engine::Image::RoundedRectangle, 18.0f);
 
     ui::Label(world, "Title", canvas, At({0.5f, 0.33f}, {0.0f, 0.0f}, {1000.0f, 170.0f}), "MERGE GUARD", 140.0f,
-              vec4(1.0f, 0.93f, 0.75f, 1.0f));
+              ui::theme::kCream);
     ui::Label(world, "Tagline", canvas, At({0.5f, 0.33f}, {0.0f, -130.0f}, {1000.0f, 80.0f}), "merge  \u2022  defend",
-              54.0f, vec4(0.70f, 0.74f, 0.88f, 1.0f), engine::TextAnchor::MiddleCenter, false);
-    ui::Label(world, "Loading", canvas, At({0.5f, 0.0f}, {0.0f, 160.0f}, {800.0f, 70.0f}), "Loading...", 48.0f,
+              ui::theme::kFontBody, vec4(0.70f, 0.74f, 0.88f, 1.0f), engine::TextAnchor::MiddleCenter, false);
+    ui::Label(world, "Loading", canvas, At({0.5f, 0.0f}, {0.0f, 160.0f}, {800.0f, 70.0f}), "Loading...", ui::theme::kFontCaption,
               vec4(0.60f, 0.64f, 0.78f, 1.0f), engine::TextAnchor::MiddleCenter, false);
 
     engine::GameObject* loader = world.CreateObject("LoadScene");

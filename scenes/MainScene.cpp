@@ -31,7 +31,7 @@ void BuildMainScene(engine::World& world) {
     const TopBar topBar = BuildTopBar(world, hud, managers);
     BuildWaveBar(world, &topBar.wavePanel->transform(), managers);
     const ShopPanel shop = BuildShopPanel(world, hud, managers);
-    BuildUpgradePanel(world, managers.upgrades, &shop.shop->transform());
+    BuildUpgradePanel(world, managers.upgrades, &shop);
 
     // The overlay canvas, above the menus.
     engine::Transform* overlay = &ui::ScreenCanvas(world, "OverlayCanvas", 30)->transform();

@@ -40,13 +40,11 @@ TogglePair BuildToggleRow(World& world, Transform* card, const std::string& feat
 SettingsPanel BuildSettingsPanel(World& world, Transform* overlay, const MainManagers& managers) {
     SettingsManager* settings = managers.settings;
     SettingsPanel panel;
-    engine::Image* dim = ui::Panel(world, "SettingsPanel", overlay, ui::Fill(), kDim, engine::Image::Rectangle);
-    panel.root = &dim->gameObject();
-    engine::Image* card = ui::Panel(world, "Card", &dim->transform(), At({0.5f, 0.5f}, {0.0f, 80.0f}, {800.0f, 820.0f}),
-                                    kCard, engine::Image::RoundedRectangle, 56.0f);
-    panel.animator = card->gameObject().AddComponent<engine::Animator>();
+    const ui::DimmedCard popup = ui::Popup(world, "SettingsPanel", overlay, {0.0f, 80.0f}, {800.0f, 820.0f});
+    panel.root = &popup.dim->gameObject();
+    panel.animator = popup.card->gameObject().AddComponent<engine::Animator>();
     panel.animator->SetPose("close", engine::AnimatorPose{0.5f, 0.7f, vec4(1.0f)});
-    Transform* at = &card->transform();
+    Transform* at = &popup.card->transform();
     ui::Label(world, "Title", at, At({0.5f, 1.0f}, {0.0f, -90.0f}, {700.0f, 110.0f}), "SETTINGS", kFontBanner);
     panel.vibration = BuildToggleRow(world, at, "Vibration", -250.0f, settings, &SettingsManager::VibrationOpener_Click,
                                      &SettingsManager::VibrationCloser_Click);
@@ -56,7 +54,7 @@ SettingsPanel BuildSettingsPanel(World& world, Transform* overlay, const MainMan
                                  &SettingsManager::MusicCloser_Click);
     panel.closeButton = ui::Button(world, "SettingsCloseButton", at, At({0.5f, 0.0f}, {0.0f, 110.0f}, {420.0f, 130.0f}),
                                    "CLOSE", kWarm, kFontRow);
-    dim->gameObject().SetActive(false);
+    panel.root->SetActive(false);
 
     settings->panelAnimator = panel.animator;
     settings->settingsPanelGO = panel.root;

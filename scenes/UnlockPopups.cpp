@@ -24,10 +24,9 @@ using namespace ui::theme;
 UnlockPopups BuildUnlockPopups(engine::World& world, engine::Transform* hud, const BattleManagers& managers,
                                const TopBar& topBar) {
     // One entry per unlock of a level, appearing one after another.
-    engine::Image* popups = ui::Panel(world, "ItemPopUps", hud, Fill(), kDim, engine::Image::Rectangle);
-    engine::Transform* popupTR = &popups->transform();
-    engine::Image* card = ui::Panel(world, "Card", popupTR, At({0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 1180.0f}), kCard,
-                                    engine::Image::RoundedRectangle, 56.0f);
+    const ui::DimmedCard popup = ui::Popup(world, "ItemPopUps", hud, {0.0f, 40.0f}, {900.0f, 1180.0f});
+    engine::Image* popups = popup.dim;
+    engine::Image* card = popup.card;
     GameObject* cong = &ui::Label(world, "Congratulations", &card->transform(),
                                   At({0.5f, 1.0f}, {0.0f, -100.0f}, {820.0f, 120.0f}), "NEW ITEM UNLOCKED!", kFontHeading,
                                   vec4(1.0f, 0.85f, 0.25f, 1.0f))->gameObject();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "flow/OpenElasticManuel.h"
 #include "flow/SelfClose.h"
+#include "scenes/ShopPanel.h"
 #include "uikit/Theme.h"
 #include "uikit/UiFactory.h"
 #include "upgrades/UpgradeCards.h"
@@ -100,9 +101,9 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
     // Backdrops: a stronger tint of the accent for each level below the maximum.
     if (card->def().kind == UpgradeCardKind::Backdrop)
         for (int level = 0; level < max; ++level) {
-            engine::Image* backdrop = ui::Panel(world, "Backdrop" + std::to_string(level), at, Fill(6.0f),
-                                                Faded(spec.accent, 0.10f + 0.10f * float(level)),
-                                                engine::Image::RoundedRectangle, 36.0f);
+            engine::Image* backdrop =
+                ui::Panel(world, "Backdrop" + std::to_string(level), at, Fill(6.0f),
+                          Faded(spec.accent, 0.10f + 0.10f * float(level)), engine::Image::RoundedRectangle, 36.0f);
             backdrop->raycastTarget = false;
             backdrop->gameObject().SetActive(false);
             card->BGListGO.emplace_back(&backdrop->gameObject());
@@ -112,27 +113,30 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
                                     spec.accent, engine::Image::RoundedRectangle, 30.0f);
     band->raycastTarget = false;
     card->upgradeNameText = ui::Label(world, "UpgradeName", &band->transform(), Fill(8.0f), "", 30.0f, vec4(1.0f));
-    card->upgradeValue =
-        ui::Label(world, "UpgradeValue", at, At({0.5f, 1.0f}, {0.0f, -178.0f}, {296.0f, 120.0f}), "", 92.0f, spec.accent);
-    card->upgradeExplainText = ui::Label(world, "UpgradeExplain", at, At({0.5f, 0.5f}, {0.0f, -14.0f}, {296.0f, 100.0f}),
-                                         "", 30.0f, vec4(0.92f, 0.93f, 0.97f, 1.0f), engine::TextAnchor::MiddleCenter, false);
+    card->upgradeValue = ui::Label(world, "UpgradeValue", at, At({0.5f, 1.0f}, {0.0f, -178.0f}, {296.0f, 120.0f}), "",
+                                   92.0f, spec.accent);
+    card->upgradeExplainText =
+        ui::Label(world, "UpgradeExplain", at, At({0.5f, 0.5f}, {0.0f, -14.0f}, {296.0f, 100.0f}), "", 30.0f,
+                  vec4(0.92f, 0.93f, 0.97f, 1.0f), engine::TextAnchor::MiddleCenter, false);
 
     // Level bars: a dark slot per level, the bar over it shown once that level is reached.
     constexpr float kBar = 44.0f, kGap = 10.0f;
     const float row = float(max) * kBar + float(std::max(max - 1, 0)) * kGap;
     for (int level = 0; level < max; ++level) {
         const vec2 place{-row / 2.0f + kBar / 2.0f + float(level) * (kBar + kGap), -104.0f};
-        engine::Image* slot = ui::Panel(world, "BarSlot" + std::to_string(level), at, At({0.5f, 0.5f}, place, {kBar, 22.0f}),
-                                        kTrack, engine::Image::RoundedRectangle, 10.0f);
+        engine::Image* slot =
+            ui::Panel(world, "BarSlot" + std::to_string(level), at, At({0.5f, 0.5f}, place, {kBar, 22.0f}), kTrack,
+                      engine::Image::RoundedRectangle, 10.0f);
         slot->raycastTarget = false;
-        engine::Image* bar = ui::Panel(world, "Bar" + std::to_string(level), &slot->transform(), Fill(3.0f), spec.accent,
-                                       engine::Image::RoundedRectangle, 8.0f);
+        engine::Image* bar = ui::Panel(world, "Bar" + std::to_string(level), &slot->transform(), Fill(3.0f),
+                                       spec.accent, engine::Image::RoundedRectangle, 8.0f);
         bar->raycastTarget = false;
         bar->gameObject().SetActive(false);
         card->barList.emplace_back(&bar->gameObject());
     }
 
-    engine::Button* pick = ui::Button(world, "PickButton", at, At({0.5f, 0.0f}, {0.0f, 72.0f}, {276.0f, 100.0f}), "", kGood);
+    engine::Button* pick =
+        ui::Button(world, "PickButton", at, At({0.5f, 0.0f}, {0.0f, 72.0f}, {276.0f, 100.0f}), "", kGood);
     pick->onClick.Add(static_cast<UpgradeButton*>(card), &UpgradeButton::BuyUpgradeButton);
     card->moneyButton = pick;
     engine::Image* coin = ui::Panel(world, "MoneyIcon", at, At({0.5f, 0.0f}, {-96.0f, 72.0f}, {56.0f, 56.0f}), kStar,
@@ -142,10 +146,11 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
     card->moneyIMG = coin;
     card->costText = ui::Label(world, "CostText", at, At({0.5f, 0.0f}, {24.0f, 72.0f}, {190.0f, 100.0f}), "", 42.0f);
 
-    engine::Image* glow = ui::Panel(world, "PickGlow", at, Fill(-10.0f), Faded(kStar, 0.28f),
-                                    engine::Image::RoundedRectangle, 46.0f);
+    engine::Image* glow =
+        ui::Panel(world, "PickGlow", at, Fill(-10.0f), Faded(kStar, 0.28f), engine::Image::RoundedRectangle, 46.0f);
     glow->raycastTarget = false;
-    glow->gameObject().AddComponent<SelfClose>()->closeDelay = UpgradeManager::kCloseFirstWait + UpgradeManager::kCloseSecondWait;
+    // The glow goes out before the card is hidden, so it never shows again at the card's next showing.
+    glow->gameObject().AddComponent<SelfClose>()->closeDelay = 1.5f;
     glow->gameObject().SetActive(false);
     card->buyParticleGO = &glow->gameObject();
 
@@ -162,14 +167,15 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
 
 }  // namespace
 
-UpgradePanel BuildUpgradePanel(World& world, UpgradeManager* manager, Transform* shopPanel) {
+UpgradePanel BuildUpgradePanel(World& world, UpgradeManager* manager, const ShopPanel* shop) {
     UpgradePanel panel;
     const UpgradeSettings& tables = content::UpgradeRecords();
 
     // Over the HUD, under the end panels and settings.
     GameObject* canvasObject = ui::ScreenCanvas(world, "UpgradeCanvas", 20);
 
-    engine::Image* dim = ui::Panel(world, "UpgradePanel", &canvasObject->transform(), Fill(), kDim, engine::Image::Rectangle);
+    engine::Image* dim =
+        ui::Panel(world, "UpgradePanel", &canvasObject->transform(), Fill(), kDim, engine::Image::Rectangle);
     panel.root = &dim->gameObject();
     Transform* at = &dim->transform();
     ui::Label(world, "Title", at, At({0.5f, 0.5f}, {0.0f, 520.0f}, {960.0f, 120.0f}), "PICK AN UPGRADE", kFontBanner);
@@ -182,11 +188,13 @@ UpgradePanel BuildUpgradePanel(World& world, UpgradeManager* manager, Transform*
 
     panel.reRollUpgradeButton =
         ui::Button(world, "RerollButton", at, At({0.5f, 0.5f}, {0.0f, -470.0f}, {480.0f, 130.0f}), "", kSoul);
-    panel.reRollUpgradeCost = ui::Label(world, "Label", &panel.reRollUpgradeButton->transform(), Fill(), "REROLL", 52.0f);
+    panel.reRollUpgradeCost =
+        ui::Label(world, "Label", &panel.reRollUpgradeButton->transform(), Fill(), "REROLL", 52.0f);
 
+    Transform* shopPanel = shop && shop->shop ? &shop->shop->transform() : nullptr;
     if (shopPanel) {
-        panel.reRollButton = ui::Button(world, "RollButton", shopPanel, At({0.0f, 0.0f}, {130.0f, 120.0f}, {220.0f, 120.0f}),
-                                        "", kWarm);
+        panel.reRollButton =
+            ui::Button(world, "RollButton", shopPanel, At({0.0f, 0.0f}, {130.0f, 120.0f}, {220.0f, 120.0f}), "", kWarm);
         panel.reRollCost = ui::Label(world, "Label", &panel.reRollButton->transform(), Fill(), "ROLL", 32.0f);
         shopPanel->gameObject().AddComponent<UpgradePanelTrigger>();
     }
@@ -199,6 +207,7 @@ UpgradePanel BuildUpgradePanel(World& world, UpgradeManager* manager, Transform*
         manager->reRollUpgradeCost = panel.reRollUpgradeCost;
         manager->reRollButton = panel.reRollButton;
         manager->reRollCost = panel.reRollCost;
+        if (shop) manager->fightButton = shop->battleButton;
         panel.reRollUpgradeButton->onClick.Add(manager, &UpgradeManager::ReRollUpgradeClick);
         if (panel.reRollButton) panel.reRollButton->onClick.Add(manager, &UpgradeManager::ReRollButtonClick);
     }

@@ -9,7 +9,6 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
-class Transform;
 class World;
 }  // namespace engine
 class UpgradeCard;
@@ -17,17 +16,20 @@ class UpgradeManager;
 
 namespace scenes {
 
+struct ShopPanel;
+
 struct UpgradePanel {
-    engine::GameObject* root = nullptr;         ///< the panel (hidden while closed)
-    std::vector<UpgradeCard*> cards;            ///< every card, in the order of the card list
+    engine::GameObject* root = nullptr;  ///< the panel (hidden while closed)
+    std::vector<UpgradeCard*> cards;     ///< every card, in the order of the card list
     engine::Button* reRollUpgradeButton = nullptr;
     engine::Text* reRollUpgradeCost = nullptr;
-    engine::Button* reRollButton = nullptr;     ///< ROLL, in the shop panel (null without one)
+    engine::Button* reRollButton = nullptr;  ///< ROLL, in the shop panel (null without one)
     engine::Text* reRollCost = nullptr;
 };
 
-/// Builds the panel on its own canvas and wires `manager`; with `shopPanel`, also the ROLL
-/// button in it and the opening of the panel when the shop shows between waves.
-UpgradePanel BuildUpgradePanel(engine::World& world, UpgradeManager* manager, engine::Transform* shopPanel);
+/// Builds the panel on its own canvas and wires `manager`; with `shop`, also the ROLL button in
+/// the shop panel, its Battle button as the Fight button, and the opening of the panel when the
+/// shop shows between waves.
+UpgradePanel BuildUpgradePanel(engine::World& world, UpgradeManager* manager, const ShopPanel* shop);
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "uikit/Theme.h"
 
 namespace ui {
 
@@ -88,6 +89,15 @@ engine::Slider* Bar(engine::World& world, const std::string& name, engine::Trans
     slider->fillImage = filling;
     slider->SetValueWithoutNotify(0.0f);
     return slider;
+}
+
+DimmedCard Popup(engine::World& world, const std::string& name, engine::Transform* parent, glm::vec2 offset,
+                 glm::vec2 size) {
+    DimmedCard popup;
+    popup.dim = Panel(world, name, parent, Fill(), theme::kDim, engine::Image::Rectangle);
+    popup.card = Panel(world, "Card", &popup.dim->transform(), At({0.5f, 0.5f}, offset, size), theme::kCard,
+                       engine::Image::RoundedRectangle, 56.0f);
+    return popup;
 }
 
 engine::ShapeRenderer* WorldShape(engine::World& world, const std::string& name, engine::Transform* parent,

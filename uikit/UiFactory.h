@@ -57,6 +57,15 @@ engine::Button* Button(engine::World& world, const std::string& name, engine::Tr
 engine::Slider* Bar(engine::World& world, const std::string& name, engine::Transform* parent, const Place& place,
                     const glm::vec4& background, const glm::vec4& fill);
 
+/// A popup: a screen-filling dim named `name` (the object to show and hide) and on it a rounded
+/// card "Card" of `size`, `offset` from the centre.
+struct DimmedCard {
+    engine::Image* dim = nullptr;
+    engine::Image* card = nullptr;
+};
+DimmedCard Popup(engine::World& world, const std::string& name, engine::Transform* parent, glm::vec2 offset,
+                 glm::vec2 size);
+
 /// A world object at `localPosition` under `parent` drawn as one shape (size in local units).
 engine::ShapeRenderer* WorldShape(engine::World& world, const std::string& name, engine::Transform* parent,
                                   engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 localPosition,

@@ -21,20 +21,20 @@ struct UpgradeSettings;
 
 class UpgradeButton : public engine::Component {
 public:
-    int selectProbability = 1;                                ///< draw weight in the manager's weighted draw
-    engine::Handle<OpenElasticManuel> _OpenElasticManuel;     ///< pop played on pick
-    std::vector<engine::Handle<engine::GameObject>> BGListGO; ///< level backdrops (backdrop cards)
-    engine::Handle<engine::GameObject> buyParticleGO;         ///< pick effect, shown on pick
-    engine::Handle<engine::Button> moneyButton;               ///< the pick button (BuyUpgradeButton)
-    engine::Handle<engine::Image> moneyIMG;                   ///< money icon beside the cost label
-    engine::Handle<engine::GameObject> groundPanel;           ///< not read
-    bool buyClickActive = true;                               ///< a pick is still allowed in this showing
-    engine::Handle<engine::Text> levelText;                   ///< not written
-    engine::Handle<engine::Text> costText;                    ///< cost label
-    engine::Handle<engine::Text> levelMaxText;                ///< not written
-    engine::Handle<engine::Text> upgradeNameText;             ///< card name
-    engine::Handle<engine::Text> upgradeExplainText;          ///< card explanation
-    engine::Handle<engine::Text> upgradeValue;                ///< gain of the next level
+    int selectProbability = 1;                                 ///< draw weight in the manager's weighted draw
+    engine::Handle<OpenElasticManuel> _OpenElasticManuel;      ///< pop played on pick
+    std::vector<engine::Handle<engine::GameObject>> BGListGO;  ///< level backdrops (backdrop cards)
+    engine::Handle<engine::GameObject> buyParticleGO;          ///< pick effect, shown on pick
+    engine::Handle<engine::Button> moneyButton;                ///< the pick button (BuyUpgradeButton)
+    engine::Handle<engine::Image> moneyIMG;                    ///< money icon beside the cost label
+    engine::Handle<engine::GameObject> groundPanel;            ///< not read
+    bool buyClickActive = true;                                ///< a pick is still allowed in this showing
+    engine::Handle<engine::Text> levelText;                    ///< not written
+    engine::Handle<engine::Text> costText;                     ///< cost label
+    engine::Handle<engine::Text> levelMaxText;                 ///< not written
+    engine::Handle<engine::Text> upgradeNameText;              ///< card name
+    engine::Handle<engine::Text> upgradeExplainText;           ///< card explanation
+    engine::Handle<engine::Text> upgradeValue;                 ///< gain of the next level
 
     /// Writes the name and explanation and shows bars 0 to currentLvl - 1.
     virtual void ButtonTextInit(int currentLvl, int maxLevel, const std::string& upgradeName,

@@ -67,7 +67,8 @@ int UpgradeCard::MaxLevel(const UpgradeSettings& settings) const { return def_->
 
 bool UpgradeCard::IsAtMaximum(const UpgradeSettings& settings) const { return Level() >= MaxLevel(settings); }
 
-void UpgradeCard::ButtonTextInit(int currentLvl, int, const std::string& upgradeName, const std::string& upgradeExplain) {
+void UpgradeCard::ButtonTextInit(int currentLvl, int, const std::string& upgradeName,
+                                 const std::string& upgradeExplain) {
     SetText(upgradeNameText, upgradeName);
     SetText(upgradeExplainText, upgradeExplain);
     ShowBars(currentLvl);
@@ -78,6 +79,7 @@ void UpgradeCard::UpgradeValueTxtInit(float currentValue, float upValue, bool ma
     const float next = float(engine::mathf::RoundHalfEven(upValue, 2));
     if (maxLevel) return;
     const std::string gain = engine::mathf::ShortestText(next - current);
+    // clang-format off
     switch (def_->text) {
         case UpgradeValueText::Percent: SetText(upgradeValue, "%" + gain); break;
         case UpgradeValueText::Plus: SetText(upgradeValue, "+" + gain); break;
@@ -85,6 +87,7 @@ void UpgradeCard::UpgradeValueTxtInit(float currentValue, float upValue, bool ma
         case UpgradeValueText::FixedPercentFive: SetText(upgradeValue, "+%5"); break;
         case UpgradeValueText::FixedOneLevel: SetText(upgradeValue, "+1 Lv"); break;
     }
+    // clang-format on
 }
 
 void UpgradeCard::UpgradeValueInit(const UpgradeSettings& settings) {
@@ -119,8 +122,8 @@ void UpgradeCard::ShowMaximum() {
 
 void UpgradeCard::IsEnoughMoney(const UpgradeSettings& settings) {
     if (!def_->checksPickButton) return;
-    const bool below = def_->kind == UpgradeCardKind::Count ? def_->group.Size(settings) >= 2
-                                                            : Level() < MaxLevel(settings);
+    const bool below =
+        def_->kind == UpgradeCardKind::Count ? def_->group.Size(settings) >= 2 : Level() < MaxLevel(settings);
     if (engine::Button* button = moneyButton.Get()) button->interactable = below;
 }
 

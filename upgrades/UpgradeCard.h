@@ -52,14 +52,14 @@ enum class UpgradeLeaveRule {
 
 struct UpgradeCardDef {
     UpgradeGroup group;
-    int* level = nullptr;                             ///< shared level field (none for count cards)
-    float* value = nullptr;                           ///< shared value field (none for count cards)
+    int* level = nullptr;                                    ///< shared level field (none for count cards)
+    float* value = nullptr;                                  ///< shared value field (none for count cards)
     void (UpgradeManager::*pick)(UpgradeButton*) = nullptr;  ///< the manager's pick operation
     UpgradeCardKind kind = UpgradeCardKind::Plain;
     UpgradeValueText text = UpgradeValueText::Percent;
-    bool bars = false;                                ///< a pick shows the new level's bar at once
+    bool bars = false;  ///< a pick shows the new level's bar at once
     UpgradeLeaveRule leave = UpgradeLeaveRule::Never;
-    bool checksPickButton = true;                     ///< IsEnoughMoney sets the pick button's state
+    bool checksPickButton = true;  ///< IsEnoughMoney sets the pick button's state
 };
 
 class UpgradeCard : public UpgradeButton {

@@ -168,7 +168,8 @@ void UpgradeManager::PickTableCard(UpgradeButton* upgBt, const UpgradeCardDef& d
         ApplyEffect(effect);
         if (upgBt) upgBt->UpgradeBarInit();
     }
-    const bool leaves = def.leave == UpgradeLeaveRule::Always || (def.leave == UpgradeLeaveRule::AboveLevelTwo && level > 2);
+    const bool leaves =
+        def.leave == UpgradeLeaveRule::Always || (def.leave == UpgradeLeaveRule::AboveLevelTwo && level > 2);
     AfterPick(upgBt, leaves);
 }
 
@@ -186,7 +187,8 @@ void UpgradeManager::AfterPick(UpgradeButton* upgBt, bool removeUpgradeActive) {
 
 void UpgradeManager::ApplyEffect(Effect effect) {
     switch (effect) {
-        case Effect::None: break;
+        case Effect::None:
+            break;
         case Effect::WallRefill:
             if (PlayerController* base = PlayerController::Instance) {
                 base->HealthInitialize();
@@ -196,8 +198,10 @@ void UpgradeManager::ApplyEffect(Effect effect) {
             break;
         // The hand board and the ball arena are not part of the game yet: a scene without them
         // has no hand item to heal (kHandItemHealPercent) and no gun block to level up.
-        case Effect::HandItemHeal: break;
-        case Effect::ArenaLevelUp: break;
+        case Effect::HandItemHeal:
+            break;
+        case Effect::ArenaLevelUp:
+            break;
     }
 }
 

@@ -32,22 +32,22 @@ public:
     /// Where the panel stands: closed (run live), open (cards shown), closing (2 s after a pick).
     enum class PanelState { Closed, Open, Closing };
 
-    int reRollFirstValue = 3;  ///< ROLL price of a run's first roll, money
-    int reRollFactor = 3;      ///< ROLL price rise per roll bought in the run, money
-    engine::Handle<engine::GameObject> upgradePanelGO;     ///< the upgrade panel
-    engine::Handle<engine::RectTransform> soldTargetUI;    ///< not read
-    const UpgradeSettings* upgradeSettings = nullptr;      ///< the run-upgrade tables
+    int reRollFirstValue = 3;                                   ///< ROLL price of a run's first roll, money
+    int reRollFactor = 3;                                       ///< ROLL price rise per roll bought in the run, money
+    engine::Handle<engine::GameObject> upgradePanelGO;          ///< the upgrade panel
+    engine::Handle<engine::RectTransform> soldTargetUI;         ///< not read
+    const UpgradeSettings* upgradeSettings = nullptr;           ///< the run-upgrade tables
     std::vector<engine::Handle<UpgradeButton>> upgradeButtons;  ///< the card pool (draws move to its end)
-    engine::Handle<engine::Button> reRollButton;           ///< ROLL
-    engine::Handle<engine::Button> fightButton;            ///< the Fight button (board tutorial)
-    engine::Handle<engine::Text> reRollCost;               ///< ROLL label
-    engine::Handle<engine::Button> reRollUpgradeButton;    ///< REROLL
-    engine::Handle<engine::Text> reRollUpgradeCost;        ///< REROLL label
-    int reRollUpgradeFactor = 10;                          ///< REROLL price step, money
-    std::vector<engine::Handle<UpgradeButton>> randomUpgrades;      ///< the cards shown now, in showing order
+    engine::Handle<engine::Button> reRollButton;                ///< ROLL
+    engine::Handle<engine::Button> fightButton;                 ///< the Fight button (board tutorial)
+    engine::Handle<engine::Text> reRollCost;                    ///< ROLL label
+    engine::Handle<engine::Button> reRollUpgradeButton;         ///< REROLL
+    engine::Handle<engine::Text> reRollUpgradeCost;             ///< REROLL label
+    int reRollUpgradeFactor = 10;                               ///< REROLL price step, money
+    std::vector<engine::Handle<UpgradeButton>> randomUpgrades;  ///< the cards shown now, in showing order
     std::vector<engine::Handle<UpgradeButton>> selectableUpgrades;  ///< the pool as it stood at the opening
-    engine::Handle<UpgradeButton> selectedUpgrade;         ///< the last picked card
-    int randomCount = 3;                                   ///< cards a REROLL shows
+    engine::Handle<UpgradeButton> selectedUpgrade;                  ///< the last picked card
+    int randomCount = 3;                                            ///< cards a REROLL shows
 
     /// Seconds of the two waits between a pick and the panel's close, and of a paid button's lock.
     static constexpr float kCloseFirstWait = 1.0f;

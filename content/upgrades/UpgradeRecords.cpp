@@ -26,8 +26,10 @@ std::string Wrapped(const std::string& text) {
         word.clear();
     };
     for (char c : text) {
-        if (c == ' ') flushWord();
-        else word += c;
+        if (c == ' ')
+            flushWord();
+        else
+            word += c;
     }
     flushWord();
     if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
@@ -39,7 +41,8 @@ std::string Wrapped(const std::string& text) {
 // says what that level gives; the last level reads as fully upgraded.
 template <class Value>
 void Group(std::vector<Value>& values, UpgradeSettings::Ints& cost, UpgradeSettings::Texts& names,
-           UpgradeSettings::Texts& explains, std::vector<Value> table, const std::string& title, const Explain& explain) {
+           UpgradeSettings::Texts& explains, std::vector<Value> table, const std::string& title,
+           const Explain& explain) {
     values = std::move(table);
     const size_t levels = values.size();
     cost.assign(levels, 0);
@@ -59,8 +62,8 @@ UpgradeSettings Build() {
           [](const std::string& v) { return "Fire burns " + v + "% hotter"; });
     Group(s.cannonBall, s.cannonBallCost, s.cannonBallUpgradeName, s.cannonBallUpgradeExplain, {0, 20, 40, 60},
           "Cannon Ball", [](const std::string& v) { return "Cannon balls hit " + v + "% harder"; });
-    Group(s.itemLevelUp, s.itemLevelUpCost, s.itemLevelUpUpgradeName, s.itemLevelUpUpgradeExplain, {0, 1},
-          "Level Up", [](const std::string&) { return "One gun block rises a level"; });
+    Group(s.itemLevelUp, s.itemLevelUpCost, s.itemLevelUpUpgradeName, s.itemLevelUpUpgradeExplain, {0, 1}, "Level Up",
+          [](const std::string&) { return "One gun block rises a level"; });
     Group(s.ballMoveSpeed, s.ballMoveSpeedCost, s.ballMoveSpeedUpgradeName, s.ballMoveSpeedUpgradeExplain,
           {0, 5, 10, 15}, "Fast Balls", [](const std::string& v) { return "Balls fly " + v + "% faster"; });
     Group(s.coinDropProbability, s.coinDropProbabilityCost, s.coinDropProbabilityUpgradeName,
@@ -76,8 +79,8 @@ UpgradeSettings Build() {
           {0, 25, 50, 100}, "Critical Hit", [](const std::string& v) { return "Critical hits deal " + v + "% more"; });
     Group(s.criticalChance, s.criticalChanceCost, s.criticalChanceUpgradeName, s.criticalChanceUpgradeExplain,
           {0, 10, 20, 30}, "Critical Chance", [](const std::string& v) { return v + "% of hits are critical"; });
-    Group(s.wallRegen, s.wallRegenCost, s.wallRegenUpgradeName, s.wallRegenUpgradeExplain, {0, 1, 2, 3},
-          "Wall Repair", [](const std::string& v) { return "The wall heals " + v + " each second"; });
+    Group(s.wallRegen, s.wallRegenCost, s.wallRegenUpgradeName, s.wallRegenUpgradeExplain, {0, 1, 2, 3}, "Wall Repair",
+          [](const std::string& v) { return "The wall heals " + v + " each second"; });
     Group(s.energyEarn, s.energyEarnCost, s.energyEarnUpgradeName, s.energyEarnUpgradeExplain, {0, 1, 2, 3},
           "Energy Hunter", [](const std::string& v) { return "Each kill drops " + v + " energy"; });
     Group(s.energyRegen, s.energyRegenCost, s.energyRegenUpgradeName, s.energyRegenUpgradeExplain, {0, 25, 50, 75},
@@ -93,11 +96,10 @@ UpgradeSettings Build() {
           [](const std::string& v) { return v + "% luckier drops"; });
     Group(s._moveCount, s._moveCountCost, s._moveCountUpgradeName, s._moveCountUpgradeExplain, {0, 1}, "Extra Move",
           [](const std::string& v) { return v + " more move"; });
-    Group(s._lighteningCount, s._lighteningCountCost, s._lighteningCountUpgradeName,
-          s._lighteningCountUpgradeExplain, {0, 1}, "Lightning",
-          [](const std::string& v) { return v + " more lightning strike"; });
-    Group(s._fireDamageCount, s._fireDamageCountCost, s._fireDamageCountUpgradeName,
-          s._fireDamageCountUpgradeExplain, {0, 1}, "Fire Shot", [](const std::string& v) { return v + " more fire shot"; });
+    Group(s._lighteningCount, s._lighteningCountCost, s._lighteningCountUpgradeName, s._lighteningCountUpgradeExplain,
+          {0, 1}, "Lightning", [](const std::string& v) { return v + " more lightning strike"; });
+    Group(s._fireDamageCount, s._fireDamageCountCost, s._fireDamageCountUpgradeName, s._fireDamageCountUpgradeExplain,
+          {0, 1}, "Fire Shot", [](const std::string& v) { return v + " more fire shot"; });
     Group(s._poisenDamageCount, s._poisenDamageCountCost, s._poisenDamageCountUpgradeName,
           s._poisenDamageCountUpgradeExplain, {0, 1}, "Poison Shot",
           [](const std::string& v) { return v + " more poison shot"; });

@@ -9,6 +9,7 @@
 
 #include "board/ItemsCreatorSubPanels.h"
 #include "engine/settings/Settings.h"
+#include "flow/GameManager.h"
 #include "flow/UIManager.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 
@@ -73,8 +74,8 @@ TEST_F(Prices, RollPricesRiseWithTheRunsRollsAndRerollPricesWithEveryReroll) {
     EXPECT_EQ(rerolls, (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(rerollLabel->text, "REROLL       40");
 
-    // A new run clears the roll count only.
-    Globals::rerollCounter = 0;
+    // The reset before a reload clears the run's rolls; the rerolls count on while the process lives.
+    GameManager::ResetGlobalDatas();
     EXPECT_EQ(manager->RollPrice(), 3);
     EXPECT_EQ(manager->RerollPrice(), 40);
 }

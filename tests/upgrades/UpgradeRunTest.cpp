@@ -60,12 +60,13 @@ const std::vector<std::pair<std::string, std::string>> kCardFields = {
 
 TEST(UpgradeRun, ACardPickedBetweenWavesShowsItsRaisedLevelInTheDump) {
     // Wave 1 is fought and cleared; the shop reopens 1.5 s later with the cards over it; the
-    // first shown card is picked; 2 s later the run goes on and the second battle starts.
+    // middle card's pick button is tapped (at the middle of the screen, 118 below its centre);
+    // 2 s later the run goes on and the second battle starts.
     const GameRun run = RunGame("6 press StartButton\n"
                             "6.5 press BattleButton\n"
                             "6.5 set Globals.enemySpawnActive 1\n"
                             "9 set Debug.clearWave 1\n"
-                            "11 press PickButton\n"
+                            "11 tap 540 842\n"
                             "13.5 press BattleButton\n",
                             14.0);
     ASSERT_EQ(run.status, 0) << run.output;
