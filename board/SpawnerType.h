@@ -1,7 +1,9 @@
 #pragma once
-// The soldier kind of a soldier-spawner item; picks its soldier table.
+// The soldier kind a soldier-spawner item makes; picks its table in SpawnersData.
 
-enum class SpawnerType : int {
+#include <cstdint>
+
+enum class SpawnerType : int32_t {
     SoldierStandard = 0,
     SoldierSword = 1,
     SoldierAxe = 2,
@@ -17,4 +19,5 @@ enum class SpawnerType : int {
     SoldierIceWizard = 12,
 };
 
+/// Number of soldier kinds.
 constexpr int kSpawnerTypeCount = 13;

@@ -8,7 +8,7 @@ namespace content {
 
 void DeclareGameLayers() {
     using engine::Layers;
-    for (const char* name : {"Draggable", "Item", "Soldier", "Enemy"}) Layers::Declare(name);
+    for (const char* name : {"Draggable", "Item", "Soldier", "Enemy", "Board"}) Layers::Declare(name);
     const int enemy = Layers::NameToLayer("Enemy");
     Layers::SetCollide(enemy, enemy, false);
 }

@@ -6,6 +6,7 @@
 //   5 "Soldier"    soldiers, and collectables once taken
 //   6 "Enemy"      enemies; they meet soldiers, never each other, so a crowded lane costs no
 //                  contact pairs
+//   7 "Board"      the merge board's cells and the shop strip (drawn by the main camera only)
 
 namespace content {
 

@@ -22,6 +22,8 @@ class Text;
 class Transform;
 }  // namespace engine
 class LevelBGSlide;
+class PositionSetter;
+class PuzzleArea;
 
 class LevelManager : public Singleton<LevelManager> {
 public:
@@ -34,6 +36,7 @@ public:
     engine::Handle<engine::GameObject> tutorialLevelBG;  ///< background of level index 0
     engine::Handle<LevelBGSlide> _levelBgSlide;          ///< found on the instantiated level template
     std::vector<NewItemData> newItemList;                ///< unlockable items, in popup order
+    std::vector<engine::Handle<PuzzleArea>> puzzleAreaList;  ///< read by nothing
     engine::Handle<engine::GameObject> loadedLevel;      ///< the instantiated level template
     std::vector<LevelScriptable> level_set;              ///< level records; entry min(index, 2) is used
     LevelScriptable currentLevel_set;                    ///< the record picked at load
@@ -43,6 +46,7 @@ public:
     engine::Handle<engine::Transform> uiModelParentTR, monsterCreateTR, monsterLastTR;  ///< unused
     std::vector<engine::Handle<engine::GameObject>> uiModelList;                       ///< unused
     std::vector<std::string> levelNameList;                                            ///< unused
+    std::vector<engine::Handle<PositionSetter>> positionSetter;                        ///< unused
     int startLevelIndex = 0;      ///< designer override of the level index; 0: none
     int startChapterIndex = 0;    ///< designer override of the starting wave; 0: none
     bool cleanEnemyCheckActive = true;  ///< one-shot guard of the wave-end check

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "scenes/BattleLayout.h"
@@ -30,6 +31,7 @@ BattleStage BuildBattleStage(engine::World& world) {
     stage.camera->fieldOfView = 60.0f;
     stage.camera->depth = 1.0f;
     stage.camera->clearFlags = engine::Camera::Nothing;
+    stage.camera->cullingMask &= ~engine::Layers::Mask({"Item", "Board"});  // the merge board is the main camera's
 
     for (int lane = 0; lane < 3; ++lane) {
         GameObject* mark = Upright(world, "LaneMark" + std::to_string(lane), stage.rootTR,

@@ -1,7 +1,5 @@
 #include "scenes/MainManagers.h"
 
-#include "board/ItemsCreatorSubPanels.h"
-#include "board/SlotsManagement.h"
 #include "content/LevelRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -31,8 +29,6 @@ MainManagers BuildMainManagers(engine::World& world, const MainField& field) {
     m.vibrato = m.root->AddComponent<VibratoManager>();
     m.settings = m.root->AddComponent<SettingsManager>();
     m.money = m.root->AddComponent<MoneyManager>();
-    m.slots = m.root->AddComponent<SlotsManagement>();
-    m.itemsCreator = m.root->AddComponent<ItemsCreatorSubPanels>();
     m.slotBuy = m.root->AddComponent<SlotBuyManager>();
     m.upgrades = m.root->AddComponent<UpgradeManager>();
     m.testHook = m.root->AddComponent<FlowTestHook>();

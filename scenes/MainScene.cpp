@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "scenes/BattleBase.h"
+#include "scenes/BoardPanel.h"
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
@@ -39,7 +40,8 @@ void BuildMainScene(engine::World& world) {
     BuildEndPanels(world, overlay, managers);
     BuildSettingsPanel(world, overlay, managers);
 
-    BuildBattleBase(world, hud, topBar);
+    const BattleBase battle = BuildBattleBase(world, hud, topBar);
+    BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
 }
 
 namespace {

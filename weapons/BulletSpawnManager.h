@@ -18,6 +18,8 @@ public:
     virtual void SpawnSnow(glm::vec3 pos, float _time) {}
     /// A floating damage number of `damageValue` at `pos`.
     virtual void DamagePointSpawn(glm::vec3 pos, int damageValue, bool criticalActive, bool isEnemy) {}
+    /// The floating "Lvl N" text of a board merge at `pos` in `_color`.
+    virtual void MergeLevelPointSpawn(glm::vec3 pos, std::string pointValue, glm::vec4 _color) {}
     /// A hit effect from template `hitParticleTR` at `pos`.
     virtual void HitParticleSpawn(const engine::Template& hitParticleTR, glm::vec3 pos, glm::quat rot) {}
     /// A heal particle at `pos` for `_time` seconds.

@@ -14,6 +14,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,24 @@ protected:
         engine::GameObject* object = Active(name);
         engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
         return button && button->Click();
+    }
+    /// Drags one object onto another with the pointer, as the player does.
+    void DragOnto(const std::string& from, const std::string& to) {
+        const engine::Camera* camera = engine::Camera::main();
+        auto screen = [&](const std::string& name) {
+            const glm::vec3 at = camera->WorldToScreenPoint(world->Find(name)->transform().position());
+            return glm::vec2(at.x, at.y);
+        };
+        const glm::vec2 a = screen(from), b = screen(to);
+        engine::Input::QueuePointerDown(a);
+        Frames(1);
+        for (int i = 1; i <= 20; ++i) {
+            engine::Input::QueuePointerMove(a + (b - a) * (float(i) / 20.0f));
+            Frames(1);
+        }
+        Frames(15);
+        engine::Input::QueuePointerUp(b);
+        Run(0.5f);
     }
 };
 
@@ -117,6 +136,9 @@ TEST_F(Scenes, TheBattleButtonStartsOneBattleAfterStart) {
     world->Frame(kFrame);
     EXPECT_EQ(LevelManager::Instance->waveText->text.rfind("Wave 1/", 0), 0u) << LevelManager::Instance->waveText->text;
     ASSERT_NE(Active("BattleButton"), nullptr);
+    EXPECT_FALSE(Press("BattleButton")) << "no soldier item on the board yet";
+    Run(1.0f);  // the starter soldier has landed in its shop cell
+    DragOnto("BoardItem_Soldier1", "Cell02");
     EXPECT_TRUE(Press("BattleButton"));
     EXPECT_TRUE(Globals::gameActive2);
     EXPECT_EQ(Active("ItemSelectPanel"), nullptr);
@@ -199,8 +221,9 @@ TEST(HeadlessGame, ThreeBattlesEndedByTheRegistryWinAndStoreTheNextLevel) {
     // the spawner end the wave. Between waves an upgrade card is picked. The Next button on the win panel pays the stars of three waves.
     const HeadlessRun run = RunGame("win",
                                     "6 press StartButton\n"
-                                    "6.5 press BattleButton\n"
-                                    "6.5 set Globals.enemySpawnActive 1\n"
+                                    "6.1 drag-object BoardItem_Soldier1 Cell02 1\n"
+                                    "7.5 press BattleButton\n"
+                                    "7.5 set Globals.enemySpawnActive 1\n"
                                     "9 set Debug.clearWave 1\n"
                                     "11 press PickButton\n"
                                     "12 press BattleButton\n"

@@ -22,6 +22,7 @@ TEST(FailedLevelRun, FromTheLoaderTheFirstLevelIsPlayedToItsFailAndTheDumpShowsI
     {
         std::ofstream script(dir / "script.txt");
         script << "6 press StartButton\n";
+        script << "6.1 drag-object BoardItem_Soldier1 Cell02 0.8\n";  // the Battle button needs a soldier item
         for (int t = 7; t < 170; t += 2) {
             script << t << " press BattleButton\n";
             script << t << " press PickButton\n";  // the upgrade card offered between waves

@@ -63,8 +63,9 @@ TEST(UpgradeRun, ACardPickedBetweenWavesShowsItsRaisedLevelInTheDump) {
     // middle card's pick button is tapped (at the middle of the screen, 118 below its centre);
     // 2 s later the run goes on and the second battle starts.
     const GameRun run = RunGame("6 press StartButton\n"
-                            "6.5 press BattleButton\n"
-                            "6.5 set Globals.enemySpawnActive 1\n"
+                            "6.1 drag-object BoardItem_Soldier1 Cell02 0.3\n"
+                            "6.7 press BattleButton\n"
+                            "6.7 set Globals.enemySpawnActive 1\n"
                             "9 set Debug.clearWave 1\n"
                             "11 tap 540 842\n"
                             "13.5 press BattleButton\n",
@@ -92,8 +93,9 @@ TEST(UpgradeRun, ThePanelPausesTheRunBetweenWavesOnly) {
     EXPECT_TRUE(atStart.dump["state"]["Globals"]["gameActive"].get<bool>()) << "no cards at the first shop";
 
     const GameRun open = RunGame("6 press StartButton\n"
-                             "6.5 press BattleButton\n"
-                             "6.5 set Globals.enemySpawnActive 1\n"
+                             "6.1 drag-object BoardItem_Soldier1 Cell02 0.3\n"
+                             "6.7 press BattleButton\n"
+                             "6.7 set Globals.enemySpawnActive 1\n"
                              "9 set Debug.clearWave 1\n",
                              11.5);
     ASSERT_EQ(open.status, 0) << open.output;
