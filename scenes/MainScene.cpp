@@ -15,6 +15,7 @@
 #include "scenes/MainManagers.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/ShopPanel.h"
+#include "scenes/SpawnService.h"
 #include "scenes/TopBar.h"
 #include "scenes/UpgradePanel.h"
 #include "scenes/WaveBar.h"
@@ -42,6 +43,7 @@ void BuildMainScene(engine::World& world) {
 
     const BattleBase battle = BuildBattleBase(world, hud, topBar);
     BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
+    BuildSpawnService(world, hud, managers, topBar, battle);
 }
 
 namespace {

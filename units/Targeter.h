@@ -1,5 +1,6 @@
 #pragma once
 // Holder of the transforms a firing unit aims at; guns and projectiles keep a reference to it.
+// The hero's target choice writes both.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

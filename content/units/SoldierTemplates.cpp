@@ -208,6 +208,7 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
         GameObject* gunObject = world.CreateObject("Gun", &root->transform());
         gunObject->transform().SetLocalPosition({0.5f * s, 0.2f * s, 0.0f});
         auto* gun = gunObject->AddComponent<GunRange>();
+        gun->projectileSpawnPosTR = &gunObject->transform();
         soldier->_gunRange = gun;
     }
 

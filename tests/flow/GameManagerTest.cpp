@@ -185,15 +185,16 @@ TEST_F(LevelEnd, NextPaysTheStarsOnceAndReloadsThreeSecondsLaterOnTheNextLevel) 
 
     EXPECT_TRUE(ui->completeButton->Click());
     EXPECT_FALSE(ui->completeButton->interactable);
-    EXPECT_EQ(Globals::starAmount, 11);
-    EXPECT_EQ(engine::Settings::GetInt("starAmount"), 11);
     EXPECT_FALSE(ui->completeButton->Click());  // non-interactable: no second payment
     ui->NextLevelButton();                      // nor through a direct call
+    // The stars fly to their counter and are credited as each starts its flight.
+    Run(0.7f);
     EXPECT_EQ(Globals::starAmount, 11);
+    EXPECT_EQ(engine::Settings::GetInt("starAmount"), 11);
 
     engine::World* w = world.get();
     const engine::Handle<UIManager> oldHud = ui;
-    Run(2.9f);
+    Run(2.2f);
     EXPECT_TRUE(oldHud);
     Run(0.2f);
     // Reloaded: a new HUD, the run state cleared, the level advanced and the stars kept.

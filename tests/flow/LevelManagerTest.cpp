@@ -112,8 +112,8 @@ TEST_F(WaveFlow, WaveRewardIsThePerWaveMoneyMinusThePlacedItems) {
         Globals::moneyAmount = 0;
         Globals::chapterLevel = 0;
         ClearWave();
+        Run(2.3f);  // the banknotes fly to the counter and are credited on arrival
         EXPECT_EQ(Globals::moneyAmount, c.money) << c.placed << " placed";
-        Run(2.3f);
     }
 }
 

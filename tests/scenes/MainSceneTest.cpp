@@ -234,7 +234,7 @@ TEST(HeadlessGame, ThreeBattlesEndedByTheRegistryWinAndStoreTheNextLevel) {
                                     "18 set Globals.enemySpawnActive 1\n"
                                     "30 set Debug.clearWave 1\n"
                                     "32.5 press NextButton\n",
-                                    33.0);
+                                    33.5);  // the stars are credited as they start to fly
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.output.find("script:"), std::string::npos) << "every press found its button\n" << run.output;
     const auto& globals = run.dump["state"]["Globals"];

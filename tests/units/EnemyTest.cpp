@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "tests/units/UnitsTestWorld.h"
 #include "units/Soldier.h"
 #include "units/SoldierHealthController.h"
+#include "weapons/BulletSpawnManager.h"
 
 using unitstest::UnitsTestWorld;
 
@@ -145,7 +147,8 @@ TEST_F(EnemyUnit, DeathCountsTheKillTintsFadesAndDestroysTheEnemyLater) {
 
 TEST_F(EnemyUnit, ADeathPaysOneSoulMoneyOnlyFromAMoneyCarrierAndTheEnergyCardsWholePickups) {
     world->CreateObject("HUD")->AddComponent<UIManager>();
-    world->CreateObject("Money")->AddComponent<MoneyManager>();
+    world->CreateObject("Spawner")->AddComponent<BulletSpawnManager>();
+    content::UsePickupTemplates(*world->CreateObject("Money")->AddComponent<MoneyManager>());
     const struct {
         bool carrier;
         int killPerMoney;

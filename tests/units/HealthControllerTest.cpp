@@ -12,6 +12,11 @@ using unitstest::UnitsTestWorld;
 
 namespace {
 
+// A gun with no shot of its own.
+struct IdleGun final : GunSystem {
+    void AttackSpesific(float, glm::vec3) override {}
+};
+
 class HealthRules : public UnitsTestWorld {
 protected:
     /// A standing enemy (no walk) with `health`, started.
@@ -124,11 +129,11 @@ TEST_F(HealthRules, EveryEnemyTemplateAndTheMainScenesWallAnswerHitsWithTheirHea
 TEST_F(HealthRules, DeathStopsEveryGunOnTheUnitAndItsActiveChildren) {
     MakeRegistry();
     Enemy* enemy = StandingEnemy(10.0f);
-    GunSystem* own = enemy->gameObject().AddComponent<GunSystem>();
+    GunSystem* own = enemy->gameObject().AddComponent<IdleGun>();
     engine::GameObject* child = world->CreateObject("Gun", &enemy->transform());
-    GunSystem* childGun = child->AddComponent<GunSystem>();
+    GunSystem* childGun = child->AddComponent<IdleGun>();
     engine::GameObject* hidden = world->CreateObject("HiddenGun", &enemy->transform());
-    GunSystem* hiddenGun = hidden->AddComponent<GunSystem>();
+    GunSystem* hiddenGun = hidden->AddComponent<IdleGun>();
     hidden->SetActive(false);
     for (GunSystem* gun : {own, childGun, hiddenGun}) gun->OnUpdate = [] {};
 

@@ -12,6 +12,11 @@ using unitstest::UnitsTestWorld;
 
 namespace {
 
+// A gun with no shot of its own.
+struct IdleGun final : GunSystem {
+    void AttackSpesific(float, glm::vec3) override {}
+};
+
 class CountingCooldowns : public WeaponCooldownManager {
 public:
     int closes = 0;
@@ -153,7 +158,7 @@ TEST_F(Hero, TheGunSetUpPutsTheFirstStrongestGunInTheHandAndTheOthersOnTheGunAnc
     anchor->transform().SetPosition({-1.0f, 0.5f, 0.0f});
     auto prototype = [&](const char* name, float damage) {
         engine::GameObject* object = world->CreateObject(name);
-        GunSystem* gun = object->AddComponent<GunSystem>();
+        GunSystem* gun = object->AddComponent<IdleGun>();
         gun->prjectileDamage = damage;
         object->SetActive(false);
         return engine::Handle<GunSystem>(gun);

@@ -14,7 +14,7 @@ namespace {
 // A ranged gun that records its triggers.
 class SpyGun : public GunRange {
 public:
-    void ManuelAttack() override { damages.push_back(prjectileDamage); }
+    void AttackSpesific(float, glm::vec3) override { damages.push_back(prjectileDamage); }
     std::vector<float> damages;
 };
 
@@ -150,6 +150,7 @@ TEST_F(SoldierUnit, ARangedSoldierFiresItsGunWithItsDamageAndRetargetsFromFourUn
     StandingEnemy({12.0f, 0.0f, 0.0f});
     Soldier* soldier = MakeSoldier(SpawnerType::SoldierArrow, {0, 0, 0});
     auto* gun = soldier->gameObject().AddComponent<SpyGun>();
+    gun->projectileSpawnPosTR = &soldier->transform();
     soldier->_gunRange = gun;
     soldier->baseDamage = 6.0f;
     soldier->_attackSpeed = 1.0f;

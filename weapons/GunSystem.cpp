@@ -1,0 +1,81 @@
+#include "weapons/GunSystem.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "flow/GameEventSystem.h"
+#include "flow/Globals.h"
+#include "engine/core/Log.h"
+
+float GunSystem::AttackInterval() const {
+    const float rate = 1.0f / (attackCooldown * Globals::attackCooldownFactor);
+    return 1.0f / (rate + rate * (Globals::attackSpeedUpgradeValue + Globals::attackSpeedAbility) / 100.0f);
+}
+
+bool GunSystem::LaunchPoint(glm::vec3* at) {
+    if (const engine::Transform* launch = projectileSpawnPosTR.Get()) {
+        *at = launch->position();
+        return true;
+    }
+    if (!missingLaunchLogged_) engine::Log::Error("gun '", gameObject().name(), "' has no launch point; it cannot fire");
+    missingLaunchLogged_ = true;
+    return false;
+}
+
+void GunSystem::TimerAction::operator()() const {
+    GunSystem* self = gun.Get();
+    // Each copy of the step runs in turn; a step that empties OnUpdate ends the rest.
+    for (int i = 0; self && i < self->timerSteps_ && self->OnUpdate; ++i) self->Attacking();
+}
+
+void GunSystem::Attacking() {
+    if (Globals::battleGateOpen()) attackCooldowmTimer += world().deltaTime();
+    const float interval = AttackInterval();
+    if (attackCooldowmTimer > interval) {
+        attackCooldowmTimer = 0.0f;
+        glm::vec3 launch;
+        if (LaunchPoint(&launch)) AttackSpesific(interval, launch);
+    }
+}
+
+void GunSystem::GunStart() {
+    attackCooldowmTimer = 0.0f;
+    // The step names the gun by handle, so a copy of this action never drives a gun that is gone.
+    if (OnUpdate.target<TimerAction>()) {
+        ++timerSteps_;
+    } else {
+        timerSteps_ = 1;
+        TimerAction step{engine::Handle<GunSystem>(this)};
+        if (OnUpdate)
+            OnUpdate = [previous = std::move(OnUpdate), step] {
+                previous();
+                step();
+            };
+        else
+            OnUpdate = step;
+    }
+    if (strongestWeapon)
+        if (engine::GameObject* held = strongWeaponProjectileGO.Get()) held->SetActive(true);
+}
+
+void GunSystem::GunStop() { OnUpdate = nullptr; }
+
+void GunSystem::ManuelAttack() {
+    glm::vec3 launch;
+    if (LaunchPoint(&launch)) AttackSpesific(0.0f, launch);
+}
+
+void GunSystem::RegisterGun() {
+    GameEventSystem::GunStart.Add(this, &GunSystem::GunStart);
+    GameEventSystem::GunStop.Add(this, &GunSystem::GunStop);
+}
+
+void GunSystem::RemoveGun() {
+    GameEventSystem::GunStart.Remove(this, &GunSystem::GunStart);
+    GameEventSystem::GunStop.Remove(this, &GunSystem::GunStop);
+}
+
+void GunSystem::Update() {
+    if (!OnUpdate) return;
+    const std::function<void()> step = OnUpdate;  // a step may replace OnUpdate while it runs
+    step();
+}
