@@ -119,9 +119,10 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
     contact->SetRadius(0.5f * s);
     contact->SetBounciness(0.2f);
     root->AddComponent<engine::SphereCollider>()->radius = 0.5f * s;
+    // The health component answers the damage interface: it comes before the target marker.
+    auto* health = root->AddComponent<SoldierHealthController>();
     root->AddComponent<Target>();
     auto* soldier = root->AddComponent<Soldier>();
-    auto* health = root->AddComponent<SoldierHealthController>();
     auto* mover = root->AddComponent<AIMoving>();
     auto* pop = root->AddComponent<OpenElasticManuel>();
     pop->firstSize = 0.6f;
