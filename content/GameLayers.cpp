@@ -8,9 +8,15 @@ namespace content {
 
 void DeclareGameLayers() {
     using engine::Layers;
-    for (const char* name : {"Draggable", "Item", "Soldier", "Enemy", "Board"}) Layers::Declare(name);
+    for (const char* name : {"Draggable", "Item", "Soldier", "Enemy", "Board", "Claw", "Conveyor"}) Layers::Declare(name);
     const int enemy = Layers::NameToLayer("Enemy");
     Layers::SetCollide(enemy, enemy, false);
+    // The collector machines meet the pit and its pieces, never soldiers, items or the belt.
+    const int claw = Layers::NameToLayer("Claw");
+    for (const char* other : {"Claw", "Soldier", "Item", "Board", "Conveyor"}) Layers::SetCollide(claw, Layers::NameToLayer(other), false);
+    // The belt carries soldiers only.
+    const int belt = Layers::NameToLayer("Conveyor");
+    for (const char* other : {"Default", "Draggable", "Enemy", "Conveyor"}) Layers::SetCollide(belt, Layers::NameToLayer(other), false);
 }
 
 namespace {

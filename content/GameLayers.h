@@ -7,6 +7,8 @@
 //   6 "Enemy"      enemies; they meet soldiers, never each other, so a crowded lane costs no
 //                  contact pairs
 //   7 "Board"      the merge board's cells and the shop strip (drawn by the main camera only)
+//   8 "Claw"       collector machines' heads and fingers; they meet the pit and its pieces only
+//   9 "Conveyor"   the soldier belt; it meets soldiers only
 
 namespace content {
 

@@ -24,14 +24,14 @@ void GameManager::Start() { world().time().targetFrameRate = 60; }
 bool GameManager::EndLevel() {
     if (Globals::winFailActive) return false;
     Globals::itemClickActive = false;
-    if (SlotsManagement* board = SlotsManagement::Instance) board->AllItemStop();
-    if (PlayerManager* registry = PlayerManager::Instance) {
+    if (SlotsManagement* board = SlotsManagement::Need("GameManager.EndLevel")) board->AllItemStop();
+    if (PlayerManager* registry = PlayerManager::Need("GameManager.EndLevel")) {
         registry->KillEmAllOfSoldier();
         registry->StartRoutine(registry->KillEmAllOfEnemySmooth());
     }
     // The end pulse runs here, so it plays whether or not the haptics manager exists.
     StartRoutine(VibratoManager::MultiVibration());
-    if (MenuManager* menu = MenuManager::Instance) {
+    if (MenuManager* menu = MenuManager::Need("GameManager.EndLevel")) {
         if (engine::GameObject* stars = menu->starPanel) stars->SetActive(true);
         if (engine::GameObject* money = menu->moneyPanel) money->SetActive(false);
     }
@@ -43,8 +43,8 @@ bool GameManager::EndLevel() {
 
 void GameManager::Win() {
     if (!EndLevel()) return;
-    const int waves = LevelManager::Instance ? LevelManager::Instance->ChapterCountOfLevel() : 0;
-    if (UIManager* ui = UIManager::Instance) {
+    const int waves = LevelManager::Need("GameManager.Win") ? LevelManager::Instance->ChapterCountOfLevel() : 0;
+    if (UIManager* ui = UIManager::Need("GameManager.Win")) {
         SetText(ui->complete_waveText, "Wave " + std::to_string(waves) + "/" + std::to_string(waves));
         SetText(ui->complete_LevelText, "LV" + std::to_string(Globals::currentLevelIndex));
     }
@@ -54,8 +54,8 @@ void GameManager::Win() {
 
 void GameManager::Fail() {
     if (!EndLevel()) return;
-    const int waves = LevelManager::Instance ? LevelManager::Instance->ChapterCountOfLevel() : 0;
-    if (UIManager* ui = UIManager::Instance) {
+    const int waves = LevelManager::Need("GameManager.Fail") ? LevelManager::Instance->ChapterCountOfLevel() : 0;
+    if (UIManager* ui = UIManager::Need("GameManager.Fail")) {
         SetText(ui->fail_waveText, "Wave " + std::to_string(Globals::chapterLevel + 1) + "/" + std::to_string(waves));
         SetText(ui->fail_LevelText, "LV" + std::to_string(Globals::currentLevelIndex + 1));
     }
@@ -65,11 +65,11 @@ void GameManager::Fail() {
 
 engine::Routine GameManager::WinProgress() {
     co_await engine::WaitForSeconds(2.0);
-    if (UIManager* ui = UIManager::Instance) ui->WinPanelOpen();
+    if (UIManager* ui = UIManager::Need("GameManager.WinProgress")) ui->WinPanelOpen();
     float counter = 0.0f;
     while (counter < 1.0f) {
         counter += world().deltaTime();
-        if (UIManager* ui = UIManager::Instance)
+        if (UIManager* ui = UIManager::Need("GameManager.WinProgress"))
             if (engine::Slider* bar = ui->completeWaveProgress) bar->SetValue(std::clamp(counter, 0.0f, 1.0f));
         co_await engine::NextFrame{};
     }
@@ -77,15 +77,15 @@ engine::Routine GameManager::WinProgress() {
 
 engine::Routine GameManager::FailProgress() {
     co_await engine::WaitForSeconds(1.0);
-    if (UIManager* ui = UIManager::Instance) ui->FailPanelOpen();
-    const int waves = LevelManager::Instance ? LevelManager::Instance->ChapterCountOfLevel() : 0;
+    if (UIManager* ui = UIManager::Need("GameManager.FailProgress")) ui->FailPanelOpen();
+    const int waves = LevelManager::Need("GameManager.FailProgress") ? LevelManager::Instance->ChapterCountOfLevel() : 0;
     // A level without waves shows a full bar instead of dividing by zero.
     const float reached =
         waves > 0 ? std::clamp(float(Globals::chapterLevel + 1) / float(waves), 0.0f, 1.0f) : 1.0f;
     float counter = 0.0f;
     while (counter < 1.0f) {
         counter += world().deltaTime();
-        if (UIManager* ui = UIManager::Instance)
+        if (UIManager* ui = UIManager::Need("GameManager.FailProgress"))
             if (engine::Slider* bar = ui->failWaveProgress) bar->SetValue(std::clamp(counter, 0.0f, 1.0f) * reached);
         co_await engine::NextFrame{};
     }

@@ -7,6 +7,7 @@
 #include "board/SlotsManagement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Wiring.h"
 #include "engine/core/World.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,9 @@ using ui::SetText;
 using ui::Show;
 
 void LevelManager::Start() {
+    engine::CheckRequired(*this, "LevelManager",
+                          {{"levelBG", levelBG}, {"tutorialLevelBG", tutorialLevelBG}, {"levelText", levelText},
+                           {"waveText", waveText}, {"wavePanelGO", wavePanelGO}});
     SetText(waveText, "");
     Show(wavePanelGO, false);
     LevelInit();
@@ -82,7 +86,7 @@ void LevelManager::LevelLoad() {
         }
     }
 
-    if (GameManager* game = GameManager::Instance) game->LevelStartEvent(Globals::currentLevelIndex + 1);
+    if (GameManager* game = GameManager::Need("LevelManager.LevelLoad")) game->LevelStartEvent(Globals::currentLevelIndex + 1);
     NewItemCheck();
 }
 
@@ -92,14 +96,14 @@ void LevelManager::NewItemCheck() {
     for (const NewItemData& item : items) {
         if (Globals::currentLevelIndex >= item.levels && engine::Settings::GetInt(item.itemID_Name, 0) == 0) {
             engine::Settings::SetInt(item.itemID_Name, 1);
-            if (MenuManager* menu = MenuManager::Instance) menu->NewItemsPopupOpen(item);
+            if (MenuManager* menu = MenuManager::Need("LevelManager.NewItemCheck")) menu->NewItemsPopupOpen(item);
         }
     }
     Globals::openedActive = true;
 }
 
 int LevelManager::ChapterCountOfLevel() const {
-    const EnemySpawners* spawners = EnemySpawners::Instance;
+    const EnemySpawners* spawners = EnemySpawners::Need("LevelManager.ChapterCountOfLevel");
     if (!spawners || !spawners->enemySettings) return 0;
     return spawners->enemySettings->chapterCount;
 }
@@ -107,12 +111,12 @@ int LevelManager::ChapterCountOfLevel() const {
 void LevelManager::CleanEnemyCheck() {
     // A level already won or lost has no wave left to end.
     if (Globals::winFailActive) return;
-    if (const PlayerManager* registry = PlayerManager::Instance) {
+    if (const PlayerManager* registry = PlayerManager::Need("LevelManager.CleanEnemyCheck")) {
         for (const auto& enemy : registry->enemyList)
             if (enemy) return;
     }
     // Enemies still queued or a boss still due keep the wave going.
-    if (const EnemySpawners* spawners = EnemySpawners::Instance)
+    if (const EnemySpawners* spawners = EnemySpawners::Need("LevelManager.CleanEnemyCheck"))
         if (!spawners->SpawningDone()) return;
     FinishCheck();
     Globals::bossActive = false;
@@ -162,11 +166,11 @@ void LevelManager::ShowWaveText() {
 engine::Routine LevelManager::ChapterEndDelay() {
     if (LevelBGSlide* slide = _levelBgSlide) slide->LevelBG_Slide();
 
-    PlayerManager* registry = PlayerManager::Instance;
-    PlayerController* base = PlayerController::Instance;
+    PlayerManager* registry = PlayerManager::Need("LevelManager.ChapterEndDelay");
+    PlayerController* base = PlayerController::Need("LevelManager.ChapterEndDelay");
     if (registry) registry->KillEmAllOfSoldier();
-    if (SlotsManagement* board = SlotsManagement::Instance) board->AllItemStop();
-    if (ItemsCreatorSubPanels* shop = ItemsCreatorSubPanels::Instance) shop->OpenItemSelectPanel();
+    if (SlotsManagement* board = SlotsManagement::Need("LevelManager.ChapterEndDelay")) board->AllItemStop();
+    if (ItemsCreatorSubPanels* shop = ItemsCreatorSubPanels::Need("LevelManager.ChapterEndDelay")) shop->OpenItemSelectPanel();
     if (base)
         if (Conveyor* conveyor = base->_conveyor) conveyor->ConveyorAnim(false);
 
@@ -174,14 +178,14 @@ engine::Routine LevelManager::ChapterEndDelay() {
     if (base) Show(base->healthBarGO, false);
 
     ShowWaveText();
-    if (WaveProgressManager* bar = WaveProgressManager::Instance) bar->SetWaveLevelSize();
+    if (WaveProgressManager* bar = WaveProgressManager::Need("LevelManager.ChapterEndDelay")) bar->SetWaveLevelSize();
 
     // Per-wave money minus the items placed on the board; none when that is 0 or less.
     const int perWave = base && base->_playerSettings ? base->_playerSettings->chapterPerMoney : 0;
-    const int placed = SlotsManagement::Instance ? int(SlotsManagement::Instance->allItemSlot.size()) : 0;
-    if (MoneyManager* money = MoneyManager::Instance) money->MoneyCreateUIPosToWorld(perWave - placed, 1, true, false);
+    const int placed = SlotsManagement::Need("LevelManager.ChapterEndDelay") ? int(SlotsManagement::Instance->allItemSlot.size()) : 0;
+    if (MoneyManager* money = MoneyManager::Need("LevelManager.ChapterEndDelay")) money->MoneyCreateUIPosToWorld(perWave - placed, 1, true, false);
 
-    if (UIManager* ui = UIManager::Instance) {
+    if (UIManager* ui = UIManager::Need("LevelManager.ChapterEndDelay")) {
         const int chapterCount = ChapterCountOfLevel();
         if (chapterCount != Globals::chapterLevel + 1)
             Show(ui->waveCompleteTextGO, true);
@@ -190,7 +194,7 @@ engine::Routine LevelManager::ChapterEndDelay() {
     }
 
     co_await engine::WaitForSeconds(0.25);
-    if (PlayerManager* later = PlayerManager::Instance) later->KillEmAllFurniture();
+    if (PlayerManager* later = PlayerManager::Need("LevelManager.ChapterEndDelay")) later->KillEmAllFurniture();
 
     co_await engine::WaitForSeconds(2.0);
     chapterEndActive = true;
@@ -198,23 +202,23 @@ engine::Routine LevelManager::ChapterEndDelay() {
 }
 
 void LevelManager::LevelEnd() {
-    if (PlayerManager* registry = PlayerManager::Instance) registry->KillEmAllOfSoldier();
-    if (SlotsManagement* board = SlotsManagement::Instance) board->AllItemStop();
+    if (PlayerManager* registry = PlayerManager::Need("LevelManager.LevelEnd")) registry->KillEmAllOfSoldier();
+    if (SlotsManagement* board = SlotsManagement::Need("LevelManager.LevelEnd")) board->AllItemStop();
     AllEnemyDeath();
     Globals::currentLevelIndex += 1;
     engine::Settings::SetInt("level", Globals::currentLevelIndex);
-    if (GameManager* game = GameManager::Instance) game->Win();
+    if (GameManager* game = GameManager::Need("LevelManager.LevelEnd")) game->Win();
     GameEventSystem::GunStopEvent();
 }
 
 void LevelManager::AllEnemyDeath() {
-    PlayerManager* registry = PlayerManager::Instance;
+    PlayerManager* registry = PlayerManager::Need("LevelManager.AllEnemyDeath");
     if (!registry) return;
     // EnemyDeath may take entries out of the list: walk a copy.
     const auto enemies = registry->enemyList;
     for (const auto& entry : enemies)
         if (Enemy* enemy = entry.Get()) enemy->EnemyDeath(false);
-    if (PlayerManager* still = PlayerManager::Instance) still->enemyList.clear();
+    if (PlayerManager* still = PlayerManager::Need("LevelManager.AllEnemyDeath")) still->enemyList.clear();
 }
 
 void LevelManager::PuzzleAreaCreate() {
@@ -228,7 +232,7 @@ void LevelManager::PuzzleAreaCreate() {
         Show(levelBG, false);
     }
     // The wave bar is laid out for this level's wave count when the run starts.
-    if (WaveProgressManager* bar = WaveProgressManager::Instance) {
+    if (WaveProgressManager* bar = WaveProgressManager::Need("LevelManager.PuzzleAreaCreate")) {
         bar->WaveProgressStart(ChapterCountOfLevel());
         bar->SetWaveLevelSize();
     }

@@ -5,6 +5,7 @@
 
 #include "board/MergeTutorialManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Wiring.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/settings/Settings.h"
@@ -25,6 +26,14 @@
 using ui::Show;
 
 void MenuManager::Start() {
+    engine::CheckRequired(*this, "MenuManager",
+                          {{"mainMenuGO", mainMenuGO}, {"skillMenuGO", skillMenuGO}, {"moneyPanel", moneyPanel},
+                           {"starPanel", starPanel}, {"startButtonGO", startButtonGO},
+                           {"startTapGO", startTapGO}, {"upgradeMenuTapGO", upgradeMenuTapGO},
+                           {"upgradeButtonTapGO", upgradeButtonTapGO}, {"bottomButtonMenuGO", bottomButtonMenuGO},
+                           {"buttonYeyGO", buttonYeyGO}, {"congTextGO", congTextGO},
+                           {"itemPopUpParentGO", itemPopUpParentGO}, {"itemPopUpParentGO2", itemPopUpParentGO2},
+                           {"itemPopUp", itemPopUp}});
     const int firstStart = engine::Settings::GetInt("firststarttutorial", 0);
     if (firstStart == 0) {
         Show(startTapGO, true);
@@ -75,12 +84,12 @@ void MenuManager::Start_Button() {
             StartRoutine(DropHandItem(engine::Handle<Item>(item)));
         }
     }
-    if (SlotBuyManager::Instance) SlotBuyManager::Instance->CheckEnoughMoney();
+    if (SlotBuyManager::Need("MenuManager.Start_Button")) SlotBuyManager::Instance->CheckEnoughMoney();
     Show(recycleGO, true);
-    if (LevelManager::Instance) LevelManager::Instance->PuzzleAreaCreate();
-    if (PlayerController* base = PlayerController::Instance)
+    if (LevelManager::Need("MenuManager.Start_Button")) LevelManager::Instance->PuzzleAreaCreate();
+    if (PlayerController* base = PlayerController::Need("MenuManager.Start_Button"))
         if (PlayerHealthController* wall = base->playerHealthController.Get()) wall->TotalHealthInitialize();
-    if (UIManager::Instance) Show(UIManager::Instance->itemSelectPanelGO, true);
+    if (UIManager::Need("MenuManager.Start_Button")) Show(UIManager::Instance->itemSelectPanelGO, true);
     if (engine::Settings::GetInt("itemdroptutorial", 0) == 0) {
         engine::Settings::SetInt("itemdroptutorial", 1);
         if (MergeTutorialManager::Instance) MergeTutorialManager::Instance->HandTutorialStart_1();

@@ -1,5 +1,6 @@
 #include "flow/SettingsManager.h"
 
+#include "engine/core/Wiring.h"
 #include "engine/settings/Settings.h"
 #include "uikit/Display.h"
 
@@ -18,6 +19,12 @@ void Toggle(const char* key, bool off, const engine::Handle<engine::GameObject>&
 }  // namespace
 
 void SettingsManager::Start() {
+    engine::CheckRequired(*this, "SettingsManager",
+                          {{"panelAnimator", panelAnimator}, {"settingsButtonGO", settingsButtonGO},
+                           {"settingsPanelGO", settingsPanelGO}, {"vibButtonOpener", vibButtonOpener},
+                           {"vibButtonCloser", vibButtonCloser}, {"soundButtonOpener", soundButtonOpener},
+                           {"soundButtonCloser", soundButtonCloser}, {"musicButtonOpener", musicButtonOpener},
+                           {"musicButtonCloser", musicButtonCloser}});
     if (engine::Settings::GetInt("vibrationclose", 0) != 0) VibrationCloser_Click();
     else VibrationOpener_Click();
     if (engine::Settings::GetInt("soundclose", 0) != 0) SoundCloser_Click();

@@ -9,6 +9,7 @@
 #include "board/SlotsManagement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Wiring.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/settings/Settings.h"
@@ -38,6 +39,17 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::Start() {
+    engine::CheckRequired(
+        *this, "UIManager",
+        {{"completeButton", completeButton}, {"failButton", failButton}, {"completePanelGO", completePanelGO},
+         {"failPanelGO", failPanelGO}, {"moneyImg_TR", moneyImg_TR}, {"starImg_TR", starImg_TR},
+         {"soulText", soulText}, {"moneyText", moneyText}, {"starText", starText},
+         {"earnedMoney_inLevelText", earnedMoney_inLevelText}, {"earnedMoney_inLevelText_2", earnedMoney_inLevelText_2},
+         {"failWaveProgress", failWaveProgress}, {"fail_waveText", fail_waveText}, {"fail_LevelText", fail_LevelText},
+         {"completeWaveProgress", completeWaveProgress}, {"complete_waveText", complete_waveText},
+         {"complete_LevelText", complete_LevelText}, {"waveCompleteTextGO", waveCompleteTextGO},
+         {"waveStartTextGO", waveStartTextGO}, {"bossComingTextGO", bossComingTextGO}, {"statsPanel", statsPanel},
+         {"itemSelectPanelGO", itemSelectPanelGO}});
     if (moneyImg_TR) firstSizeMoney = moneyImg_TR->localScale();
     SetText(moneyText, CoefficientTransformation::Converter(Globals::moneyAmount));
     SetText(starText, CoefficientTransformation::Converter(Globals::starAmount));
@@ -64,9 +76,9 @@ void UIManager::MoneyUpdate(int miktar) {
     const int old = Globals::moneyAmount;
     Globals::moneyAmount = SaturatingAdd(old, miktar);
     StartRoutine(CountUp(Counter::Money, old));
-    if (SlotBuyManager* buy = SlotBuyManager::Instance) buy->CheckEnoughMoney();
-    if (UpgradeManager* upgrades = UpgradeManager::Instance) upgrades->IsEnoughMoneyCheck();
-    if (SlotsManagement* board = SlotsManagement::Instance) board->CheckEnoughAllItems();
+    if (SlotBuyManager* buy = SlotBuyManager::Need("UIManager.MoneyUpdate")) buy->CheckEnoughMoney();
+    if (UpgradeManager* upgrades = UpgradeManager::Need("UIManager.MoneyUpdate")) upgrades->IsEnoughMoneyCheck();
+    if (SlotsManagement* board = SlotsManagement::Need("UIManager.MoneyUpdate")) board->CheckEnoughAllItems();
 }
 
 void UIManager::StarUpdate(int miktar) {
@@ -131,7 +143,7 @@ engine::TweenHandle UIManager::StarScale(float value, float lastValue, float dur
 }
 
 void UIManager::OpenEndPanel(engine::GameObject* panel) {
-    const PlayerController* base = PlayerController::Instance;
+    const PlayerController* base = PlayerController::Need("UIManager.OpenEndPanel");
     const int perWave = base && base->_playerSettings ? base->_playerSettings->chapterCount_x_StarAmount : 0;
     priceAmount = SaturatingMultiply(perWave, SaturatingAdd(Globals::chapterLevel, 1));
     Show(panel, true);
@@ -156,9 +168,9 @@ void UIManager::RestartLevelButton() {
 
 engine::Routine UIManager::RewardAndReload(engine::Handle<engine::Button> button, bool next) {
     if (engine::Button* pressed = button.Get()) pressed->interactable = false;
-    if (MoneyManager* money = MoneyManager::Instance) money->StarCreateUIPosToWorld(priceAmount, 1, true);
+    if (MoneyManager* money = MoneyManager::Need("UIManager.RewardAndReload")) money->StarCreateUIPosToWorld(priceAmount, 1, true);
     co_await engine::WaitForSeconds(kReloadDelay);
-    if (GameManager* game = GameManager::Instance) {
+    if (GameManager* game = GameManager::Need("UIManager.RewardAndReload")) {
         if (next)
             game->OnNextLevel();
         else
@@ -172,13 +184,13 @@ void UIManager::BattleButtonClick() {
     if (Globals::winFailActive) return;
     Globals::gameActive2 = true;
     Show(itemSelectPanelGO, false);
-    if (EnemySpawners* spawners = EnemySpawners::Instance) spawners->SpawnStart();
-    if (ItemsCreatorSubPanels* shop = ItemsCreatorSubPanels::Instance) shop->CurrentItemReset();
-    PlayerController* base = PlayerController::Instance;
+    if (EnemySpawners* spawners = EnemySpawners::Need("UIManager.BattleButtonClick")) spawners->SpawnStart();
+    if (ItemsCreatorSubPanels* shop = ItemsCreatorSubPanels::Need("UIManager.BattleButtonClick")) shop->CurrentItemReset();
+    PlayerController* base = PlayerController::Need("UIManager.BattleButtonClick");
     if (base) base->BattleStart();
-    if (SlotsManagement* board = SlotsManagement::Instance) board->AllItemStarter();
-    if (PlayerManager* registry = PlayerManager::Instance) Show(registry->enemyCountPanelGO, true);
+    if (SlotsManagement* board = SlotsManagement::Need("UIManager.BattleButtonClick")) board->AllItemStarter();
+    if (PlayerManager* registry = PlayerManager::Need("UIManager.BattleButtonClick")) Show(registry->enemyCountPanelGO, true);
     Show(waveStartTextGO, true);
-    if (PlayerController* later = PlayerController::Instance)
+    if (PlayerController* later = PlayerController::Need("UIManager.BattleButtonClick"))
         if (Conveyor* conveyor = later->_conveyor) conveyor->ConveyorAnim(true);
 }

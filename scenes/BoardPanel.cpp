@@ -71,7 +71,9 @@ Slots* BuildCell(engine::World& world, engine::Transform* parent, int row, int c
     cell->openElasticManuel = pop;
     cell->spritesParentTR = &sprites->transform();
     cell->normalColor = claw ? vec4(0.20f, 0.24f, 0.32f, 0.9f) : vec4(0.36f, 0.27f, 0.19f, 0.9f);
-    cell->highLightColor = {0.85f, 0.70f, 0.35f, 0.95f};
+    // Only the spawner cells light up under a drag (the claw cells' own highlight has no caller),
+    // so a claw cell an item passes over keeps its look.
+    cell->highLightColor = claw ? cell->normalColor : vec4(0.85f, 0.70f, 0.35f, 0.95f);
     cell->selectableColor = {0.35f, 0.80f, 0.40f, 0.95f};
     cell->noneSelectableColor = {0.55f, 0.30f, 0.28f, 0.95f};
     cell->fullColor = {0.90f, 0.35f, 0.25f, 0.95f};

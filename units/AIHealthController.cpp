@@ -40,7 +40,7 @@ void AIHealthController::HealthRegenSpesific(float regenAmount) { HealAgainst(ma
 
 void AIHealthController::SpesificDeathResponse(engine::Transform* fromWhat) {
     Enemy* enemy = _enemy.Get();
-    PlayerManager* registry = PlayerManager::Instance;
+    PlayerManager* registry = PlayerManager::Need("AIHealthController.SpesificDeathResponse");
     if (enemy && enemy->isBoss && registry) registry->RemoveBoss(enemy);
     if (_healthBar) _healthBar->gameObject().SetActive(false);
     // The enemy leaves the registry whether or not its attacker still exists: a corpse left

@@ -36,12 +36,12 @@ using engine::mathf::MoveTowards;
 float Distance2D(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a) - glm::vec2(b)); }
 
 bool WallStanding() {
-    PlayerController* base = PlayerController::Instance;
+    PlayerController* base = PlayerController::Need("Enemy.WallStanding");
     return base && base->playerAlive && base->currentBehaviour != PlayerStates::dead;
 }
 
 bool WallDead() {
-    PlayerController* base = PlayerController::Instance;
+    PlayerController* base = PlayerController::Need("Enemy.WallDead");
     return base && base->currentBehaviour == PlayerStates::dead;
 }
 
@@ -114,7 +114,7 @@ engine::Routine Enemy::WalkToBase() {
     float gap = here.x - there.x;
     float distance = glm::distance(here, there);
     engine::Rigidbody2D* body = Body();
-    while (gap > stop && enemyAlive && PlayerController::Instance && PlayerController::Instance->playerAlive) {
+    while (gap > stop && enemyAlive && PlayerController::Need("Enemy.WalkToBase") && PlayerController::Instance->playerAlive) {
         while (attackActive || BattlePaused()) co_await engine::NextFrame{};
         if (FollowPositionMissing()) co_return;
         if (body && body->bodyType() != engine::BodyType2D::Dynamic) body->SetBodyType(engine::BodyType2D::Dynamic);
@@ -131,12 +131,12 @@ engine::Routine Enemy::WalkToBase() {
     }
     if (!enemyAlive) co_return;
     if (animator) animator->SetBool("walk", false);
-    PlayerController* base = PlayerController::Instance;
+    PlayerController* base = PlayerController::Need("Enemy.WalkToBase");
     if (WallStanding() && base->playerHealthController) {
         if (animator) animator->SetTrigger("attack");
         base->playerHealthController->GetDamage(isBoss ? 200.0f : 1.0f, &transform(), 0, 0);
     }
-    if (PlayerManager::Instance) PlayerManager::Instance->RemoveEnemyList(this, false);
+    if (PlayerManager::Need("Enemy.WalkToBase")) PlayerManager::Instance->RemoveEnemyList(this, false);
     world().Destroy(&gameObject());
 }
 
@@ -289,7 +289,7 @@ void Enemy::FastMoveSpeed() {
 void Enemy::EnemyDeath(bool waveSetActive) {
     // A second death (a kill-all over an enemy already dying) must not pay twice.
     if (enemyBehaviour == EnemyStates::dead) return;
-    if (UIManager::Instance) UIManager::Instance->SoulUpdate(1);
+    if (UIManager::Need("Enemy.EnemyDeath")) UIManager::Instance->SoulUpdate(1);
     for (auto* collider : gameObject().GetComponentsInChildren<engine::Collider2D>(true)) collider->SetEnabled(false);
     if (aiMoving) aiMoving->StopAllActions();
     enemyBehaviour = EnemyStates::dead;
@@ -303,12 +303,12 @@ void Enemy::EnemyDeath(bool waveSetActive) {
     targetBuildingPoint.Reset();
     enemyAlive = false;
     const glm::vec3 position = transform().position();
-    if (moneyActive && MoneyManager::Instance) {
-        const PlayerController* base = PlayerController::Instance;
+    if (moneyActive && MoneyManager::Need("Enemy.EnemyDeath")) {
+        const PlayerController* base = PlayerController::Need("Enemy.EnemyDeath");
         const int pickups = base && base->_playerSettings ? base->_playerSettings->killPerMoney : 1;
         MoneyManager::Instance->MoneyCreateWorld(position, pickups, 1, false, false);
     }
-    if (Globals::energyEarnUpgradeValue > 0.0f && MoneyManager::Instance)
+    if (Globals::energyEarnUpgradeValue > 0.0f && MoneyManager::Need("Enemy.EnemyDeath"))
         MoneyManager::Instance->EnergyCreateWorld(position - glm::vec3(0.0f, 1.0f, 0.0f),
                                                   static_cast<int>(Globals::energyEarnUpgradeValue), 1, true, true);
     Globals::killCounter = SaturatingAdd(Globals::killCounter, 1);
@@ -359,7 +359,7 @@ engine::Routine Enemy::StepSlide(glm::vec3 goal, bool hitAfter) {
     if (!hitAfter) co_return;
     co_await engine::NextFrame{};
     co_await engine::WaitForSeconds(0.1);
-    PlayerController* base = PlayerController::Instance;
+    PlayerController* base = PlayerController::Need("Enemy.StepSlide");
     if (WallStanding() && base->playerHealthController)
         base->playerHealthController->GetDamage(enemyDamage, &transform(), 0, 0);
 }

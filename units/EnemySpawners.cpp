@@ -8,6 +8,7 @@
 #include "board/SlotsManagement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Wiring.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
@@ -49,6 +50,7 @@ void EnemySpawners::OnDestroy() {
 }
 
 void EnemySpawners::Start() {
+    engine::CheckRequired(*this, "EnemySpawners", {{"enemySettingsByBoss", enemySettingsByBoss}, {"cam", cam}});
     _enemySpawnCount = 0;
     upgradeCardLevel = 0;
     GameEventSystem::RPG_Start.Add(this, &EnemySpawners::SpawnStart);
@@ -85,7 +87,7 @@ void EnemySpawners::QueueBuild() {
             }
         }
     }
-    if (PlayerManager* registry = PlayerManager::Instance) {
+    if (PlayerManager* registry = PlayerManager::Need("EnemySpawners.QueueBuild")) {
         registry->totalEnemyCount = int(enemyIdList.size());
         registry->currentEnemyCount = int(enemyIdList.size());
         registry->regularRemovedCount = 0;
@@ -122,7 +124,7 @@ bool EnemySpawners::BossInBattle() const {
     // A boss that died or reached the wall has left the registry's list by the time the
     // registry asks whether the wave is over.
     const Enemy* boss = bossSpawned_.Get();
-    const PlayerManager* registry = PlayerManager::Instance;
+    const PlayerManager* registry = PlayerManager::Need("EnemySpawners.BossInBattle");
     if (!boss || !registry) return false;
     return std::any_of(registry->enemyList.begin(), registry->enemyList.end(),
                        [boss](const engine::Handle<Enemy>& entry) { return entry.Get() == boss; });
@@ -143,7 +145,7 @@ void EnemySpawners::StopSpawning() {
 }
 
 void EnemySpawners::FinishedSpawning() {
-    PlayerManager* registry = PlayerManager::Instance;
+    PlayerManager* registry = PlayerManager::Need("EnemySpawners.FinishedSpawning");
     if (!registry || Globals::winFailActive || !SpawningDone()) return;
     std::erase_if(registry->enemyList, [](const engine::Handle<Enemy>& entry) { return !entry; });
     if (!registry->enemyList.empty()) return;
@@ -170,7 +172,7 @@ engine::Routine EnemySpawners::Spawning() {
         std::swap(enemyIdList[size_t(k)], enemyIdList[size_t(n - 1)]);
     }
     const float factor = AttemptFactor() *
-                         std::pow(1.05f, float(SlotsManagement::Instance ? SlotsManagement::Instance->soldierSpawnerItems.size() : 0));
+                         std::pow(1.05f, float(SlotsManagement::Need("EnemySpawners.Spawning") ? SlotsManagement::Instance->soldierSpawnerItems.size() : 0));
     currentDifficultFactor = factor;
     engine::Log::Info("healthFactor", factor);
     spawnCount += 1;
@@ -191,7 +193,7 @@ engine::Routine EnemySpawners::BossSequence() {
     bossDue_ = false;
     if (!bossIdList.empty()) {
         bossSpawned_ = EnemyCreate(bossIdList.front(), factor, true);
-        if (PlayerManager::Instance) PlayerManager::Instance->currentEnemyCount += 1;
+        if (PlayerManager::Need("EnemySpawners.BossSequence")) PlayerManager::Instance->currentEnemyCount += 1;
         Globals::bossActive = true;
         minions_ = StartRoutine(MinionSequence());
     }
@@ -206,7 +208,7 @@ engine::Routine EnemySpawners::MinionSequence() {
             const int count = enemySettingsByBoss ? int(enemySettingsByBoss->enemyList.size()) : 0;
             if (count > 0) {
                 MinionCreate(world().random().Range(0, count), AttemptFactor());
-                if (PlayerManager::Instance) PlayerManager::Instance->currentEnemyCount += 1;
+                if (PlayerManager::Need("EnemySpawners.MinionSequence")) PlayerManager::Instance->currentEnemyCount += 1;
             }
             co_await engine::WaitForSeconds(0.1);
         }
@@ -238,7 +240,7 @@ void EnemySpawners::ConfigureCommon(Enemy& enemy, const EnemiesSettings& record,
     enemy.followPosTR.Reset();
     if (engine::Transform* spawn = SpawnPointAt(point)) {
         const SpawnPoint* marker = spawn->gameObject().GetComponent<SpawnPoint>();
-        PlayerController* base = PlayerController::Instance;
+        PlayerController* base = PlayerController::Need("EnemySpawners.ConfigureCommon");
         if (marker && base && marker->pointID >= 0 && size_t(marker->pointID) < base->followPosParentList.size())
             enemy.followPosTR = base->followPosParentList[size_t(marker->pointID)];
     }
@@ -261,11 +263,11 @@ Enemy* EnemySpawners::EnemyCreate(int k, float f, bool boss) {
     ConfigureCommon(*enemy, *enemySettings, k, f, p);
     enemy->enemyDamage = kind.enemyDamage * currentDifficultFactor;
     if (boss) {
-        if (PlayerController::Instance) enemy->followPosTR = PlayerController::Instance->followBossPos;
+        if (PlayerController::Need("EnemySpawners.EnemyCreate")) enemy->followPosTR = PlayerController::Instance->followBossPos;
         enemy->isBoss = true;
-        if (PlayerManager::Instance) PlayerManager::Instance->bossList.emplace_back(enemy);
+        if (PlayerManager::Need("EnemySpawners.EnemyCreate")) PlayerManager::Instance->bossList.emplace_back(enemy);
     }
-    if (PlayerManager::Instance) PlayerManager::Instance->AddEnemyList(enemy);
+    if (PlayerManager::Need("EnemySpawners.EnemyCreate")) PlayerManager::Instance->AddEnemyList(enemy);
     return enemy;
 }
 
@@ -285,6 +287,6 @@ Enemy* EnemySpawners::MinionCreate(int k, float f) {
     enemy->enemyOfBoss = true;
     ConfigureCommon(*enemy, *enemySettingsByBoss, k, f, p);
     enemy->enemyDamage = kind.enemyDamage;
-    if (PlayerManager::Instance) PlayerManager::Instance->AddEnemyList(enemy);
+    if (PlayerManager::Need("EnemySpawners.MinionCreate")) PlayerManager::Instance->AddEnemyList(enemy);
     return enemy;
 }

@@ -58,7 +58,7 @@ engine::Routine Player::AttackCooldown() {
 
 void Player::SelectTarget() {
     targetEnemy.Reset();
-    if (PlayerManager::Instance) {
+    if (PlayerManager::Need("Player.SelectTarget")) {
         float best = std::numeric_limits<float>::infinity();
         for (Enemy* enemy : PlayerManager::Instance->LiveEnemies()) {
             if (!enemy->enemyAlive) continue;

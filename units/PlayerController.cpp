@@ -1,13 +1,20 @@
 #include "units/PlayerController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Wiring.h"
 #include "flow/GameManager.h"
 #include "flow/Globals.h"
 #include "units/ArmorBar.h"
 #include "units/PlayerHealthController.h"
 #include "units/PlayersSettings.h"
 
-void PlayerController::Start() { CopyFactors(); }
+void PlayerController::Start() {
+    engine::CheckRequired(*this, "PlayerController",
+                          {{"_playerSettings", _playerSettings}, {"healthBarGO", healthBarGO},
+                           {"followBossPos", followBossPos}, {"playerHealthController", playerHealthController},
+                           {"gunRangeStartPosTR", gunRangeStartPosTR}, {"projectileTargetTR", projectileTargetTR}});
+    CopyFactors();
+}
 
 void PlayerController::Update() { CopyFactors(); }
 
@@ -34,5 +41,5 @@ void PlayerController::HealthInitialize() {
 void PlayerController::PlayerDeath() {
     playerAlive = false;
     currentBehaviour = PlayerStates::dead;
-    if (GameManager::Instance) GameManager::Instance->Fail();
+    if (GameManager::Need("PlayerController.PlayerDeath")) GameManager::Instance->Fail();
 }

@@ -51,7 +51,7 @@ void PlayerHealthController::SpesificDamageResponse(engine::Transform* fromWhat,
         if (!ArmorAbsorbs(d)) {
             if (currentHealth - d > 0.0f) {
                 BarChange(d);
-                if (VibratoManager::Instance) VibratoManager::Instance->MediumVibration();
+                if (VibratoManager::Need("PlayerHealthController.SpesificDamageResponse")) VibratoManager::Instance->MediumVibration();
                 currentHealth -= d;
             } else {
                 BarChange(currentHealth);
@@ -83,7 +83,7 @@ void PlayerHealthController::SpesificDeathResponse(engine::Transform* fromWhat) 
         _healthBar->gameObject().SetActive(false);
     }
     StopAllRoutines();
-    if (PlayerController::Instance) PlayerController::Instance->PlayerDeath();
+    if (PlayerController::Need("PlayerHealthController.SpesificDeathResponse")) PlayerController::Instance->PlayerDeath();
 }
 
 void PlayerHealthController::RestartRegeneration() {

@@ -49,7 +49,7 @@ void PlayerManager::RemoveEnemyList(Enemy* _enemy, bool cleanEnemyCheckActive) {
     if (_enemy && listed != enemyList.end()) {
         if (!_enemy->isBoss && !_enemy->enemyOfBoss) {
             // Progress counts regular removals only, so a living boss or minion cannot move it back.
-            if (WaveProgressManager::Instance)
+            if (WaveProgressManager::Need("PlayerManager.RemoveEnemyList"))
                 WaveProgressManager::Instance->SetWaveProgress(4.0f, regularRemovedCount, totalEnemyCount);
             regularRemovedCount += 1;
         }
@@ -64,10 +64,10 @@ void PlayerManager::WaveEndCheck() {
     if (Globals::winFailActive) return;
     // The wave may end only once the spawner has nothing left to bring; its leftover waits end
     // with the wave.
-    EnemySpawners* spawner = EnemySpawners::Instance;
+    EnemySpawners* spawner = EnemySpawners::Need("PlayerManager.WaveEndCheck");
     if (spawner && !spawner->SpawningDone()) return;
     if (spawner && enemyList.empty()) spawner->StopSpawning();
-    if (LevelManager::Instance) LevelManager::Instance->CleanEnemyCheck();
+    if (LevelManager::Need("PlayerManager.WaveEndCheck")) LevelManager::Instance->CleanEnemyCheck();
 }
 
 void PlayerManager::KillEmAllOfSoldier() {
@@ -95,7 +95,7 @@ engine::Routine PlayerManager::SoldierClearing() {
     }
     co_await engine::NextFrame{};
     soldierList.clear();
-    if (SlotsManagement::Instance) SlotsManagement::Instance->DownPanel();
+    if (SlotsManagement::Need("PlayerManager.SoldierClearing")) SlotsManagement::Instance->DownPanel();
 }
 
 void PlayerManager::KillEmAllOfEnemy() { StartRoutine(KillEmAllOfEnemySmooth()); }
@@ -125,7 +125,7 @@ void PlayerManager::AllCrushingDestroy() {
 }
 
 void PlayerManager::CheckAreThereSoldier() {
-    const bool spawnerLeft = SlotsManagement::Instance && SlotsManagement::Instance->areThereSoldierSpawner;
+    const bool spawnerLeft = SlotsManagement::Need("PlayerManager.CheckAreThereSoldier") && SlotsManagement::Instance->areThereSoldierSpawner;
     if (soldierList.empty() && Globals::soulCount == 0 && !spawnerLeft) Globals::enemyExtraSpeedFactor = 1.5f;
 }
 

@@ -35,20 +35,16 @@ using engine::mathf::MoveTowards;
 
 float Distance2D(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a) - glm::vec2(b)); }
 
-// The row of `rows` for merge level `level`, or nullptr when the table is shorter.
-template <class Row> const Row* RowAt(const std::vector<Row>& rows, int level) {
-    return level >= 0 && size_t(level) < rows.size() ? &rows[size_t(level)] : nullptr;
-}
-
 const SpawnersData* Tables() { return PlayerManager::Instance ? PlayerManager::Instance->_spawnersData : nullptr; }
 
 // One boost of a kind whose count is `count`: the table row of merge level `level`, counted, or
-// nullptr when the boost is refused (boosters not yet allowed, three taken, no such row).
+// nullptr when the boost is refused (boosters not yet allowed, three taken, an empty table).
 template <class Row>
-const Row* TakeBoost(bool allowed, int& count, std::vector<Row> SpawnersData::*table, int level) {
+const Row* TakeBoost(bool allowed, int& count, std::vector<Row> SpawnersData::*table, const char* tableName,
+                     int level) {
     const SpawnersData* tables = Tables();
     if (!allowed || count > 2 || !tables) return nullptr;
-    const Row* row = RowAt(tables->*table, level);
+    const Row* row = LevelRow(tables->*table, level, tableName);
     if (row) count += 1;
     return row;
 }
@@ -130,7 +126,7 @@ void Soldier::ShowIcon(const engine::Handle<engine::GameObject>& icon) {
 }
 
 void Soldier::HealthBooster(int mergeLevel) {
-    const Supporter* row = TakeBoost(supporterHitActive, healthBoosterLevel, &SpawnersData::healthBooster, mergeLevel);
+    const Supporter* row = TakeBoost(supporterHitActive, healthBoosterLevel, &SpawnersData::healthBooster, "healthBooster", mergeLevel);
     if (!row) return;
     _mergeLvl = mergeLevel;
     maxHealth *= row->boosterRatio;
@@ -138,7 +134,7 @@ void Soldier::HealthBooster(int mergeLevel) {
 }
 
 void Soldier::DamageBooster(int mergeLevel) {
-    const Supporter* row = TakeBoost(supporterHitActive, damageBoosterLevel, &SpawnersData::damageBooster, mergeLevel);
+    const Supporter* row = TakeBoost(supporterHitActive, damageBoosterLevel, &SpawnersData::damageBooster, "damageBooster", mergeLevel);
     if (!row) return;
     baseDamage *= row->boosterRatio;
     ShowIcon(attackDamageIconGO);
@@ -146,20 +142,20 @@ void Soldier::DamageBooster(int mergeLevel) {
 
 void Soldier::AttackSpeedBooster(int mergeLevel) {
     const Supporter* row =
-        TakeBoost(supporterHitActive, attackSpeedBoosterLevel, &SpawnersData::attackSpeedBooster, mergeLevel);
+        TakeBoost(supporterHitActive, attackSpeedBoosterLevel, &SpawnersData::attackSpeedBooster, "attackSpeedBooster", mergeLevel);
     if (!row) return;
     _attackSpeed *= row->boosterRatio;
     ShowIcon(attackSpeedIconGO);
 }
 
 void Soldier::CoinEarner(int mergeLevel) {
-    const CoinSupporter* row = TakeBoost(supporterHitActive, coinEarnerLevel, &SpawnersData::coinEarner, mergeLevel);
+    const CoinSupporter* row = TakeBoost(supporterHitActive, coinEarnerLevel, &SpawnersData::coinEarner, "coinEarner", mergeLevel);
     if (row && MoneyManager::Instance)
         MoneyManager::Instance->MoneyCreateWorld(transform().position(), row->coinValue, 1, false, false);
 }
 
 void Soldier::CloneSoldier(int mergeLevel) {
-    const MultiplierSupporter* row = TakeBoost(supporterHitActive, soldierClonerLevel, &SpawnersData::cloner, mergeLevel);
+    const MultiplierSupporter* row = TakeBoost(supporterHitActive, soldierClonerLevel, &SpawnersData::cloner, "cloner", mergeLevel);
     if (row) StartRoutine(Clones(row->cloneCount));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Marks an object that projectiles may hit and says whether it still lives. It answers the damage
-// interface with no effect, so a unit's health component must be the one a lookup finds
-// (DamageableOf makes sure of that).
+// interface with no effect, so a unit's health component must be the one a lookup finds: the
+// builders add it before this marker (DamageableOf answers with the first implementing component).
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -7,6 +7,7 @@
 
 #include "content/units/UnitBars.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -111,6 +112,7 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
     const float grow = 1.0f + 0.6f * float(level);
 
     GameObject* root = world.CreateObject(SoldierTemplateName(type, level, onField));
+    root->SetLayer(engine::Layers::NameToLayer("Soldier"));  // declared with its matrix in content/GameLayers
     auto* body = root->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(onField ? 0.0f : 1.0f);
     body->SetMass(5.0f);
@@ -119,9 +121,10 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
     contact->SetRadius(0.5f * s);
     contact->SetBounciness(0.2f);
     root->AddComponent<engine::SphereCollider>()->radius = 0.5f * s;
+    // The health component answers the damage interface: it comes before the target marker.
+    auto* health = root->AddComponent<SoldierHealthController>();
     root->AddComponent<Target>();
     auto* soldier = root->AddComponent<Soldier>();
-    auto* health = root->AddComponent<SoldierHealthController>();
     auto* mover = root->AddComponent<AIMoving>();
     auto* pop = root->AddComponent<OpenElasticManuel>();
     pop->firstSize = 0.6f;

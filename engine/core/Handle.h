@@ -52,6 +52,8 @@ public:
         Object* object = ObjectSlots::Resolve(slot_, generation_);
         return object ? static_cast<T*>(object) : nullptr;
     }
+    /// Whether the target lives (usable where T is only declared).
+    bool alive() const { return generation_ != 0 && ObjectSlots::Resolve(slot_, generation_) != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

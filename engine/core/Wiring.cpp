@@ -1,5 +1,9 @@
 #include "engine/core/Wiring.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -17,6 +21,13 @@ std::set<std::pair<std::string, std::string>>& Reported() {
 void ForgetReports() { Reported().clear(); }
 const ProcessReset kReset("missing wiring reports", &ForgetReports);
 }  // namespace
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
 
 void ReportMissing(const std::string& caller, const std::string& what) {
     if (!Reported().emplace(caller, what).second) return;

@@ -13,12 +13,17 @@
 
 #include <initializer_list>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Handle.h"
 
 namespace engine {
 
 class Component;
+
+/// The readable name of a type, for messages.
+std::string TypeName(const std::type_info& type);
+template <class T> std::string TypeName() { return TypeName(typeid(T)); }
 
 /// Logs "CALLER: missing WHAT" as an error the first time this caller and thing meet (until the
 /// process state is reset).
@@ -37,8 +42,11 @@ template <class T> T* Need(const Handle<T>& thing, const char* caller, const cha
 struct Required {
     const char* name;
     bool set;
-    template <class Field> Required(const char* fieldName, const Field& field)  // NOLINT
-        : name(fieldName), set(static_cast<bool>(field)) {}
+    template <class T> Required(const char* fieldName, const Handle<T>& field)  // NOLINT
+        : name(fieldName), set(field.alive()) {}
+    template <class T> Required(const char* fieldName, const T* field)  // NOLINT
+        : name(fieldName), set(field != nullptr) {}
+    Required(const char* fieldName, bool isSet) : name(fieldName), set(isSet) {}
 };
 
 /// Reports each unset field as missing for "CLASS on OBJECT" (once per class and field); true

@@ -27,6 +27,7 @@ class BoardTestWorld : public gametest::GameTestWorld {
 protected:
     /// Builds the board. The board tutorial counts as done unless `tutorialStep` is given.
     void Build(int tutorialStep = 7) {
+        AllowMissingWiring();  // the board and the managers it calls, with the fields they read
         engine::Settings::SetInt("tutorialsequence", tutorialStep >= 7 ? 1 : 0);
         engine::Settings::SetInt("itemdroptutorial", tutorialStep);
         engine::GameObject* cameraObject = world->CreateObject("Main Camera");

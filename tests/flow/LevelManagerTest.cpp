@@ -202,6 +202,8 @@ TEST_F(WaveFlow, TheLevelManagerStartsBeforeEveryOtherComponent) {
     auto* probe = world->CreateObject("Probe")->AddComponent<LevelIndexProbe>();
     auto* manager = world->CreateObject("Level")->AddComponent<LevelManager>();
     manager->level_set = content::LevelRecords();
+    ExpectError("LevelManager.LevelLoad: missing GameManager");  // a level manager alone
+    ExpectError("LevelManager on \"Level\": missing");
     world->Frame(flowtest::kFrame);
     EXPECT_EQ(probe->seen, 3);
 }

@@ -98,3 +98,13 @@ TEST_F(ManagerInstances, ASceneReloadNeverLeavesAFreedManagerBehind) {
     EXPECT_EQ(GameManager::Instance, nullptr);
     EXPECT_EQ(UIManager::Instance, nullptr);
 }
+
+TEST_F(ManagerInstances, ACallerNeedingAnAbsentManagerReportsItOnceByName) {
+    ExpectError("LevelManager.LevelEnd: missing GameManager");
+    EXPECT_EQ(GameManager::Need("LevelManager.LevelEnd"), nullptr);
+    EXPECT_EQ(GameManager::Need("LevelManager.LevelEnd"), nullptr);
+    EXPECT_EQ(LoggedErrors().size(), 1u);
+
+    auto* game = world->CreateObject("GM")->AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::Need("LevelManager.LevelEnd"), game);
+}

@@ -41,6 +41,7 @@ class Hud : public FlowTestWorld {
 protected:
     void SetUp() override {
         FlowTestWorld::SetUp();
+        AllowError("UIManager on \"HUD\": missing");  // a HUD with its counters only
         g_checks.clear();
         engine::GameObject* root = world->CreateObject("HUD");
         root->SetActive(false);
@@ -183,6 +184,7 @@ TEST_F(Hud, DevKeysMAndNAddAThousand) {
 TEST_F(Hud, BattleStartsABattleWhateverTheBattleFlagAndNeverAfterTheLevelEnded) {
     Activate();
     Globals::gameActive = true;
+    ExpectError("UIManager.BattleButtonClick: missing");  // a HUD with no battle managers
     ui->BattleButtonClick();
     EXPECT_TRUE(Globals::gameActive2);
     EXPECT_FALSE(shop->activeSelf());

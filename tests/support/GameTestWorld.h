@@ -2,7 +2,8 @@
 // Shared set-up of the game's tests: every piece of process state reset (memory settings, default
 // Globals, empty static events and platform records, ...), a 1080 x 1920 screen, a fresh world,
 // and frame stepping at 60 fps. An error logged during the test fails it unless the test declared
-// it first with ExpectError; an expected error that never comes fails it too.
+// it with ExpectError (an expected error that never comes fails the test too) or AllowError (for
+// fixtures that build only part of a scene on purpose).
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,29 @@ protected:
     }
 
     /// Declares that the test expects an error whose text contains `fragment` (one or more times).
-    void ExpectError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false}); }
-    /// Errors logged so far in this test.
-    std::vector<std::string> LoggedErrors() const { return log->Texts(engine::LogLevel::Error); }
+    void ExpectError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false, true}); }
+    /// Lets errors whose text contains `fragment` pass, logged or not.
+    void AllowError(std::string fragment) { expectedErrors.push_back({std::move(fragment), false, false}); }
+    /// For fixtures that build only the part of a scene a rule needs: the managers and fields they
+    /// leave out may be reported missing. Tests of whole scenes never call it.
+    void AllowMissingWiring() { AllowError(": missing "); }
+    /// Errors logged so far in this test, leaving out those only let pass by AllowError.
+    std::vector<std::string> LoggedErrors() const {
+        std::vector<std::string> errors;
+        for (const std::string& error : log->Texts(engine::LogLevel::Error)) {
+            bool onlyAllowed = false;
+            for (const Expected& entry : expectedErrors) {
+                if (error.find(entry.fragment) == std::string::npos) continue;
+                if (entry.required) {
+                    onlyAllowed = false;
+                    break;
+                }
+                onlyAllowed = true;
+            }
+            if (!onlyAllowed) errors.push_back(error);
+        }
+        return errors;
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world->Frame(kFrame);
@@ -58,16 +79,17 @@ private:
     struct Expected {
         std::string fragment;
         bool seen;
+        bool required;
     };
     void CheckLoggedErrors() {
-        for (const std::string& error : LoggedErrors()) {
+        for (const std::string& error : log->Texts(engine::LogLevel::Error)) {
             bool expected = false;
             for (Expected& entry : expectedErrors)
                 if (error.find(entry.fragment) != std::string::npos) expected = entry.seen = true;
             if (!expected) ADD_FAILURE() << "unexpected error logged: " << error;
         }
         for (const Expected& entry : expectedErrors)
-            if (!entry.seen) ADD_FAILURE() << "expected an error containing \"" << entry.fragment << "\"; none was logged";
+            if (entry.required && !entry.seen) ADD_FAILURE() << "expected an error containing \"" << entry.fragment << "\"; none was logged";
     }
 
     std::optional<engine::LogCapture> log;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "board/SpawnerType.h"
+#include "content/units/SoldierTemplates.h"
 #include "engine/core/GameObject.h"
 #include "tests/units/UnitsTestWorld.h"
 #include "units/AIHealthController.h"
 #include "units/HealthBar.h"
+#include "units/SoldierHealthController.h"
 #include "units/IDamageable.h"
 #include "units/Target.h"
 #include "weapons/GunSystem.h"
@@ -110,13 +115,23 @@ TEST_F(HealthRules, TheDamageInterfaceIsTheFirstComponentImplementingIt) {
     EXPECT_EQ(DamageableOf(*world->CreateObject("Nothing")), nullptr);
 }
 
-TEST_F(HealthRules, EveryEnemyTemplateAndTheMainScenesWallAnswerHitsWithTheirHealth) {
+TEST_F(HealthRules, EveryUnitTemplateAndTheMainScenesWallAnswerHitsWithTheirHealth) {
     for (int type = 0; type < kEnemyTypeCount; ++type) {
         Enemy* enemy = MakeEnemy({5.0f, 0.0f, 0.0f}, 40.0f, EnemyType(type));
         enemy->byBoss = true;
         EXPECT_EQ(DamageableOf(enemy->gameObject()), static_cast<IDamageable*>(enemy->GetComponent<AIHealthController>()))
             << EnemyTypeName(EnemyType(type));
     }
+    for (int type = 0; type < kSpawnerTypeCount; ++type)
+        for (int level = 0; level < kSoldierLevels; ++level)
+            for (const bool onField : {false, true}) {
+                const std::string name = SoldierTemplateName(SpawnerType(type), level, onField);
+                engine::GameObject* soldier = world->Instantiate(name, {0.0f, -20.0f, 0.0f});
+                ASSERT_NE(soldier, nullptr) << name;
+                EXPECT_EQ(DamageableOf(*soldier), static_cast<IDamageable*>(soldier->GetComponent<SoldierHealthController>()))
+                    << name;
+                world->Destroy(soldier);
+            }
     world->LoadSceneNow("MainScene");
     Frames(1);
     PlayerController* scene = PlayerController::Instance;

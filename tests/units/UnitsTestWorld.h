@@ -51,6 +51,12 @@ inline uint64_t SeedForFirstPercent(int value) {
 
 class UnitsTestWorld : public gametest::GameTestWorld {
 protected:
+    /// The unit tests build only the managers a rule needs, each with only the fields it reads.
+    void SetUp() override {
+        GameTestWorld::SetUp();
+        AllowMissingWiring();
+    }
+
     /// Opens the battle gate (a run and a battle live, the level not over).
     static void OpenGate() {
         Globals::gameActive = true;

@@ -33,6 +33,7 @@ class UpgradeTestWorld : public gametest::GameTestWorld {
 protected:
     void SetUp() override {
         GameTestWorld::SetUp();
+        AllowMissingWiring();  // the managers a card needs, with the fields it reads
         Globals::gameActive = true;
         engine::GameObject* managers = world->CreateObject("Managers");
         board = managers->AddComponent<SlotsManagement>();
