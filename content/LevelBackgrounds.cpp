@@ -17,12 +17,6 @@ struct Palette {
     glm::vec4 skyTop, skyBottom, farHills, nearHills, trunk, crown, sun;
 };
 
-engine::ShapeRenderer* AddShape(engine::World& world, engine::Transform* parent, const std::string& name,
-                                engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec3 position,
-                                const glm::vec4& color, int order) {
-    return ui::WorldShape(world, name, parent, shape, size, position, color, order);
-}
-
 engine::GameObject* BuildBackground(engine::World& world, const std::string& name, const Palette& colors,
                                     float slideFrom, float slideTo, float steps, int seed) {
     using Shape = engine::ShapeRenderer::Shape;
@@ -33,26 +27,26 @@ engine::GameObject* BuildBackground(engine::World& world, const std::string& nam
     backdrop->transform().SetLocalPosition({0.0f, 0.0f, 4.0f});
     engine::Transform* at = &backdrop->transform();
 
-    AddShape(world, at, "SkyTop", Shape::Rectangle, {16.0f, 5.0f}, {0.0f, 6.5f, 0.0f}, colors.skyTop, -300);
-    AddShape(world, at, "SkyBottom", Shape::Rectangle, {16.0f, 4.0f}, {0.0f, 3.0f, 0.0f}, colors.skyBottom, -299);
-    AddShape(world, at, "Sun", Shape::Circle, {1.6f, 1.6f}, {2.6f, 6.4f, 0.0f}, colors.sun, -298);
+    ui::WorldShape(world, "SkyTop", at, Shape::Rectangle, {16.0f, 5.0f}, {0.0f, 6.5f, 0.0f}, colors.skyTop, -300);
+    ui::WorldShape(world, "SkyBottom", at, Shape::Rectangle, {16.0f, 4.0f}, {0.0f, 3.0f, 0.0f}, colors.skyBottom, -299);
+    ui::WorldShape(world, "Sun", at, Shape::Circle, {1.6f, 1.6f}, {2.6f, 6.4f, 0.0f}, colors.sun, -298);
     for (int i = 0; i < 6; ++i) {
         const float x = -7.5f + float(i) * 3.0f + float((seed + i) % 3) * 0.4f;
-        AddShape(world, at, "FarHill" + std::to_string(i), Shape::Circle, {4.2f, 3.2f}, {x, 2.3f, 0.0f},
-                 colors.farHills, -297);
+        ui::WorldShape(world, "FarHill" + std::to_string(i), at, Shape::Circle, {4.2f, 3.2f}, {x, 2.3f, 0.0f},
+                       colors.farHills, -297);
     }
     for (int i = 0; i < 8; ++i) {
         const float x = -7.0f + float(i) * 2.0f + float((seed * 3 + i) % 4) * 0.25f;
-        AddShape(world, at, "NearHill" + std::to_string(i), Shape::Circle, {2.8f, 1.8f}, {x, 1.6f, 0.0f},
-                 colors.nearHills, -296);
+        ui::WorldShape(world, "NearHill" + std::to_string(i), at, Shape::Circle, {2.8f, 1.8f}, {x, 1.6f, 0.0f},
+                       colors.nearHills, -296);
     }
     for (int i = 0; i < 9; ++i) {
         const float x = -7.2f + float(i) * 1.8f + float((seed + 2 * i) % 3) * 0.3f;
         const float h = 0.9f + float((seed + i) % 3) * 0.25f;
-        AddShape(world, at, "Trunk" + std::to_string(i), Shape::Rectangle, {0.16f, h}, {x, 1.4f + h * 0.5f, 0.0f},
-                 colors.trunk, -295);
-        AddShape(world, at, "Crown" + std::to_string(i), Shape::Circle, {0.8f, 0.8f}, {x, 1.4f + h, 0.0f},
-                 colors.crown, -294);
+        ui::WorldShape(world, "Trunk" + std::to_string(i), at, Shape::Rectangle, {0.16f, h}, {x, 1.4f + h * 0.5f, 0.0f},
+                       colors.trunk, -295);
+        ui::WorldShape(world, "Crown" + std::to_string(i), at, Shape::Circle, {0.8f, 0.8f}, {x, 1.4f + h, 0.0f},
+                       colors.crown, -294);
     }
 
     auto* slider = root->AddComponent<LevelBGSlide>();

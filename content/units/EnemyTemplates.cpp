@@ -62,14 +62,9 @@ GameObject* Child(World& world, Transform* parent, const char* name, glm::vec3 l
     return object;
 }
 
-ShapeRenderer* AddShape(World& world, Transform* parent, const char* name, ShapeRenderer::Shape shape,
-                        glm::vec2 size, glm::vec4 color, glm::vec3 local, int order) {
-    return ui::RoundedShape(world, name, parent, shape, size, local, color, order);
-}
-
 ShapeRenderer* AddPolygon(World& world, Transform* parent, const char* name, std::vector<glm::vec2> points,
                           glm::vec4 color, int order) {
-    ShapeRenderer* renderer = AddShape(world, parent, name, ShapeRenderer::Polygon, {1, 1}, color, {}, order);
+    ShapeRenderer* renderer = ui::RoundedShape(world, name, parent, ShapeRenderer::Polygon, {1, 1}, {}, color, order);
     renderer->points = std::move(points);
     return renderer;
 }
@@ -81,7 +76,7 @@ void AddSilhouette(World& world, Transform* parent, Species species, float s, gl
                    std::vector<ShapeRenderer*>& sprites) {
     const float r = s * 0.5f;
     auto shape = [&](const char* name, ShapeRenderer::Shape kind, glm::vec2 size, glm::vec2 at) {
-        ShapeRenderer* made = AddShape(world, parent, name, kind, size, c, {at, 0.0f}, order);
+        ShapeRenderer* made = ui::RoundedShape(world, name, parent, kind, size, {at, 0.0f}, c, order);
         sprites.push_back(made);
         return made;
     };
@@ -198,14 +193,14 @@ GameObject* BuildEnemy(World& world, EnemyType type) {
     std::vector<ShapeRenderer*> list;
     AddSilhouette(world, &sprites->transform(), species, s, look.color, 10, list);
     if (rank == Rank::Elite) {
-        ShapeRenderer* halo = AddShape(world, &sprites->transform(), "EliteHalo", ShapeRenderer::Ring,
-                                       {1.3f * s, 1.3f * s}, look.color, {}, 9);
+        ShapeRenderer* halo = ui::RoundedShape(world, "EliteHalo", &sprites->transform(), ShapeRenderer::Ring,
+                                               {1.3f * s, 1.3f * s}, {}, look.color, 9);
         halo->ringThickness = 0.06f * s;
         list.push_back(halo);
     }
     if (rank == Rank::Boss) {
-        ShapeRenderer* halo = AddShape(world, &sprites->transform(), "BossHalo", ShapeRenderer::Ring,
-                                       {1.35f * s, 1.35f * s}, {1.0f, 0.78f, 0.1f, 0.9f}, {}, 1200);
+        ShapeRenderer* halo = ui::RoundedShape(world, "BossHalo", &sprites->transform(), ShapeRenderer::Ring,
+                                               {1.35f * s, 1.35f * s}, {}, {1.0f, 0.78f, 0.1f, 0.9f}, 1200);
         halo->ringThickness = 0.05f * s;
         AddPolygon(world, &sprites->transform(), "Crown",
                    {{-0.32f * s, 0.56f * s}, {0.32f * s, 0.56f * s}, {0.36f * s, 0.86f * s}, {0.17f * s, 0.7f * s},

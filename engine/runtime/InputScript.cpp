@@ -121,6 +121,7 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
                              : verb == "move" ? ScriptAction::Move
                                               : ScriptAction::Up;
             command.point = glm::vec2(float(xy[0]), float(xy[1]));
+            command.end = command.point;  // a tap is a drag of no length and no time
         } else if (verb == "drag") {
             double v[5];
             if (!numbers(5, "drag X1 Y1 X2 Y2 DURATION", v)) return false;
@@ -226,7 +227,10 @@ void InputScript::Advance(double now, World& world) {
             ++next_;
             continue;
         }
-        if (command.action == ScriptAction::Drag || command.action == ScriptAction::DragObject) drags_.push_back(next_);
+        // Drags, and taps like a finger's, release on a later frame than they press.
+        if (command.action == ScriptAction::Tap || command.action == ScriptAction::Drag ||
+            command.action == ScriptAction::DragObject)
+            drags_.push_back(next_);
         Execute(commands_[next_++], world);
     }
 }
@@ -235,9 +239,6 @@ void InputScript::Execute(const ScriptCommand& command, World& world) {
     const glm::vec2 point = ToWindow(command.point);
     switch (command.action) {
         case ScriptAction::Tap:
-            Input::QueuePointerDown(point);
-            Input::QueuePointerUp(point);
-            break;
         case ScriptAction::Down: Input::QueuePointerDown(point); break;
         case ScriptAction::Move: Input::QueuePointerMove(point); break;
         case ScriptAction::Up: Input::QueuePointerUp(point); break;

@@ -1,6 +1,6 @@
 #pragma once
 // A timed input script, one command per line, '#' starting a comment:
-//   T tap X Y                       press and release at a point
+//   T tap X Y                       press at a point, release there on the next frame
 //   T down X Y / T move X Y / T up X Y
 //   T drag X1 Y1 X2 Y2 DURATION     press at the first point, move a little every frame, release
 //                                   at the second point DURATION seconds later
@@ -15,6 +15,8 @@
 // Points are reference pixels of the 1080 x 1920 layout, origin bottom-left, y up (like every
 // screen point in the engine); they are scaled to the window's pixels when fed to Input.
 // A command at T is fed before the first frame that starts at or after T.
+// A script file must be a regular file of at most kMaxFileBytes; a UTF-8 byte-order mark is
+// skipped, and lines may end in "\n", "\r\n" or "\r".
 
 #include <cstdint>
 #include <string>

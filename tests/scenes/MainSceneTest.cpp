@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -161,7 +163,8 @@ struct HeadlessRun {
 };
 
 HeadlessRun RunGame(const std::string& name, const std::string& script, double seconds) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mergeguard-scenes-" + name);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("mergeguard-scenes-" + name + "-" + std::to_string(getpid()));  // suites may run at once
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path scriptPath = dir / "input.txt";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -113,7 +115,7 @@ protected:
     }
     Picture Snapshot(const std::string& name) {
         renderer->Draw(world);
-        const std::string path = ::testing::TempDir() + "render_" + name + ".png";
+        const std::string path = ::testing::TempDir() + "render_" + name + "-" + std::to_string(getpid()) + ".png";
         std::string error;
         EXPECT_TRUE(renderer->SavePNG(path, &error)) << error;
         Picture picture(path);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstdio>
 #include <memory>
@@ -83,7 +85,7 @@ TEST_F(WindowFrontEnd, AWindowFrameCanBeSavedAsPNG) {
     auto* block = world.CreateObject("Block")->AddComponent<ShapeRenderer>();
     block->color = {1, 0, 0, 1};
     renderer->Draw(world);
-    const std::string path = ::testing::TempDir() + "render_window.png";
+    const std::string path = ::testing::TempDir() + "render_window-" + std::to_string(getpid()) + ".png";
     std::string error;
     ASSERT_TRUE(renderer->SavePNG(path, &error)) << error;
     SDL_Surface* loaded = IMG_Load(path.c_str());

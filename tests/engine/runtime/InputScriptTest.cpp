@@ -167,10 +167,11 @@ TEST_F(ScriptPlayback, PointsAreReferencePixelsScaledToTheWindowFromBottomLeft) 
     ASSERT_TRUE(script.Parse("0 tap 1080 1920\n0.1 down 540 480\n0.2 up 0 0\n", "s", nullptr));
     Frame(0.0);
     EXPECT_TRUE(Input::GetPointerDown());
-    EXPECT_TRUE(Input::GetPointerUp()) << "a tap presses and releases within its frame";
+    EXPECT_FALSE(Input::GetPointerUp());
     EXPECT_EQ(Input::pointerPosition(), glm::vec2(540, 960));
     Frame(0.05);
-    EXPECT_FALSE(Input::GetPointerUp());
+    EXPECT_TRUE(Input::GetPointerUp()) << "a tap releases on the next frame, as a finger does";
+    EXPECT_EQ(Input::pointerPosition(), glm::vec2(540, 960));
     Frame(0.1);
     EXPECT_TRUE(Input::GetPointerDown());
     EXPECT_EQ(Input::pointerPosition(), glm::vec2(270, 240));
