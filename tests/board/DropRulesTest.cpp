@@ -18,6 +18,8 @@ struct DropCase {
     int moneyAfter;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+
 class OfferDrop : public BoardTestWorld, public ::testing::WithParamInterface<DropCase> {};
 
 }  // namespace

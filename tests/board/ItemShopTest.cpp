@@ -127,25 +127,22 @@ TEST_F(BoardTestWorld, DrawsFollowTheWeightsAndOfferNothingFromAnEmptyOrWeightle
     EXPECT_FALSE(Offer(0));
 }
 
-TEST_F(BoardTestWorld, PlacedAbilityItemsAreCountedOneByOne) {
+TEST_F(BoardTestWorld, NoAbilityItemIsOfferedWhileOneStandsOnTheBoardHoweverItIsMoved) {
     Build();
     Globals::moneyAmount = 1000;
-    const std::string arrows = Kind(ItemTypes::ArrowRain);
-    RollFrom({arrows});
+    const std::vector<engine::Template> weapons = {Kind(ItemTypes::ArrowRain), Kind(ItemTypes::CrushingStone)};
+    RollFrom(weapons);
+    ASSERT_TRUE(Offer(0));
+    EXPECT_FALSE(Offer(1)) << "one ability item per roll";
     DragItem(Offer(0), At(Cell(1, 0)));
-    shop().abilityItemBought = 1;
-    // A second ability item, placed and then put back: the first still stands on the board.
-    RollFrom({Kind(ItemTypes::CrushingStone)});
+    Items* arrows = Cell(1, 0).occupant();
+    ASSERT_TRUE(arrows);
+    DragItem(arrows, At(Cell(1, 3)));        // moved
+    DragItem(arrows, {0.0f, 2.0f, 0.0f});    // dropped off the board: back to its cell
+    ASSERT_EQ(Cell(1, 3).occupant(), arrows);
+    EXPECT_EQ(shop().abilityItemBought, 1);
+    RollFrom(weapons);
     EXPECT_FALSE(Offer(0));
-    shop().abilityItemBought = 0;
-    RollFrom({Kind(ItemTypes::CrushingStone)});
-    shop().abilityItemBought = 1;
-    DragItem(Offer(0), At(Cell(1, 1)));
-    EXPECT_EQ(shop().abilityItemBought, 2);
-    DragItem(Cell(1, 1).occupant(), At(Cell(1, 2)));
-    EXPECT_EQ(shop().abilityItemBought, 2);
-    DragItem(Cell(1, 2).occupant(), At(Cell(1, 0)));  // blocked: back to its cell
-    EXPECT_EQ(shop().abilityItemBought, 2);
 }
 
 TEST_F(BoardTestWorld, ThePoolFollowsTheStoredLevel) {
@@ -221,4 +218,38 @@ TEST(BoardContent, EveryItemKindHasARowForEveryLevelItCanReach) {
     EXPECT_EQ(data.coinEarner.size(), 3u);
     EXPECT_EQ(data.cloner.size(), 3u);
     for (const auto* table : {&data.arrowRain, &data.crushinStone, &data.snowFlake}) EXPECT_EQ(table->size(), 3u);
+}
+
+TEST_F(BoardTestWorld, TheFreeRollComesOneAndAHalfSecondsAfterTheWaveEnds) {
+    Build();
+    shop().CurrentItemReset();
+    Frames(1);
+    shop().OpenItemSelectPanel();
+    Run(1.4f);
+    EXPECT_FALSE(Offer(0));
+    EXPECT_FALSE(shop().backgroundPanelGO->activeSelf());
+    Run(0.15f);
+    EXPECT_TRUE(Offer(0));
+    EXPECT_TRUE(shop().backgroundPanelGO->activeSelf());
+    EXPECT_TRUE(Globals::itemClickActive);
+}
+
+TEST_F(BoardTestWorld, MissingShopCellsAreAddedInTheMiddleAndTheRowCanBeLaidOutAgain) {
+    Build();
+    ItemSubSlots* left = &ShopCell(0);
+    ItemSubSlots* middle = &ShopCell(1);
+    shop().generateItemCount = 5;
+    RollFrom({Kind(ItemTypes::HealthBooster)});
+    ASSERT_EQ(shop().itemSubSlotList.size(), 5u);
+    // 3 cells: a new one at index 1 (on the middle cell's place); 4 cells: a new one at index 2.
+    EXPECT_EQ(&ShopCell(0), left);
+    EXPECT_EQ(&ShopCell(3), middle);
+    EXPECT_EQ(ShopCell(1).transform().position(), middle->transform().position());
+    EXPECT_EQ(ShopCell(1).itemCreatorSubPanel.Get(), &shop());
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Offer(i)) << i;
+
+    shop().DistributePositions();
+    Run(0.3f);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(ShopCell(i).transform().localPosition().x, -2.5f + 4.5f * float(i) / 4.0f, 1e-4f) << i;
 }
