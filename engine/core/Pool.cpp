@@ -8,12 +8,25 @@ namespace engine {
 
 Pool& Pool::Get() { return World::Get().GetSystem<Pool>(); }
 
+Pool::Owned* Pool::Find(const GameObject* object) {
+    if (!object) return nullptr;
+    auto found = owned_.find(object->SlotIndex());
+    if (found == owned_.end() || found->second.generation != object->SlotGeneration()) return nullptr;
+    return &found->second;
+}
+
+const Pool::Owned* Pool::Find(const GameObject* object) const { return const_cast<Pool*>(this)->Find(object); }
+
 GameObject* Pool::Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation) {
-    for (Instance& instance : instances_) {
-        if (!instance.idle || instance.templateName != source.name) continue;
-        GameObject* object = instance.object.Get();
-        if (!object) continue;
-        instance.idle = false;
+    auto list = lists_.find(source.name);
+    if (list == lists_.end()) list = lists_.emplace(source.name, FreeList{}).first;
+    FreeList& idle = list->second;
+    while (!idle.empty()) {
+        std::pop_heap(idle.begin(), idle.end(), MadeLater);
+        GameObject* object = idle.back().object.Get();
+        idle.pop_back();
+        if (!object) continue;  // destroyed by someone else: dropped
+        Find(object)->idle = false;
         Transform& transform = object->transform();
         transform.SetPosition(position);
         transform.SetRotation(rotation);
@@ -23,35 +36,39 @@ GameObject* Pool::Spawn(const Template& source, const glm::vec3& position, const
     GameObject* object = world().Instantiate(source, position, rotation);
     if (!object) return nullptr;
     object->SetActive(true);
-    instances_.push_back({Handle<GameObject>(object), source.name, false});
+    owned_[object->SlotIndex()] = {object->SlotGeneration(), made_++, &idle, false};
     return object;
 }
 
 void Pool::Despawn(GameObject* object) {
     if (!object || object->IsDestroyed()) return;
-    for (Instance& instance : instances_) {
-        if (instance.object.Get() != object) continue;
-        if (!instance.idle) {
-            instance.idle = true;
-            object->SetActive(false);  // ends its routines; field values are kept
-        }
+    Owned* owned = Find(object);
+    if (!owned) {
+        world().Destroy(object);  // never handed out by the pool
         return;
     }
-    world().Destroy(object);  // never handed out by the pool
+    if (owned->idle) return;
+    owned->idle = true;
+    owned->list->push_back({owned->made, Handle<GameObject>(object)});
+    std::push_heap(owned->list->begin(), owned->list->end(), MadeLater);
+    object->SetActive(false);  // ends its routines; field values are kept
 }
 
 int Pool::IdleCount(const Template& source) const {
-    return int(std::count_if(instances_.begin(), instances_.end(), [&](const Instance& instance) {
-        return instance.idle && instance.templateName == source.name && instance.object;
-    }));
+    auto list = lists_.find(source.name);
+    if (list == lists_.end()) return 0;
+    return int(std::count_if(list->second.begin(), list->second.end(),
+                             [](const Idle& entry) { return bool(entry.object); }));
 }
 
 bool Pool::IsSpawned(const GameObject* object) const {
-    for (const Instance& instance : instances_)
-        if (instance.object.Get() == object) return !instance.idle;
-    return false;
+    const Owned* owned = Find(object);
+    return owned && !owned->idle;
 }
 
-void Pool::OnSceneUnload() { instances_.clear(); }
+void Pool::OnSceneUnload() {
+    lists_.clear();
+    owned_.clear();
+}
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #pragma once
 // Object pool per template. Spawn hands out an instance enabled (its enabled hooks run on every
 // take, inside the call); Despawn hides it, ending its routines, and keeps it with its field
-// values. Pools grow on demand and are emptied by a scene load. Instances destroyed by someone
-// else are dropped; a despawn of an object the pool never handed out destroys it.
+// values. Each template has its own free list, and a take hands out the idle instance made
+// first; entries of instances destroyed by someone else are dropped when met. Pools grow on
+// demand and are emptied by a scene load; a despawn of an object the pool never handed out
+// destroys it. Once every instance in use has been made, a take and a return allocate nothing.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,12 +40,25 @@ public:
     static Pool& Get();
 
 private:
-    struct Instance {
+    struct Idle {
+        uint64_t made;  // creation rank: the first made is taken first
         Handle<GameObject> object;
-        std::string templateName;
+    };
+    /// Idle instances of one template, a heap by creation rank.
+    using FreeList = std::vector<Idle>;
+    struct Owned {
+        uint32_t generation;
+        uint64_t made;
+        FreeList* list;
         bool idle;
     };
-    std::vector<Instance> instances_;
+    static bool MadeLater(const Idle& a, const Idle& b) { return a.made > b.made; }  // heap order
+    Owned* Find(const GameObject* object);
+    const Owned* Find(const GameObject* object) const;
+
+    std::map<std::string, FreeList, std::less<>> lists_;
+    std::unordered_map<uint32_t, Owned> owned_;  // by the instance's object slot
+    uint64_t made_ = 0;
 };
 
 }  // namespace engine

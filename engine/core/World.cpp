@@ -117,10 +117,22 @@ void World::DisableComponent(Component& component) {
     component.OnDisable();
 }
 
+World::ScratchLease::ScratchLease(World& world) : world_(world) {
+    if (world.scratchDepth_ == world.scratch_.size()) world.scratch_.push_back(std::make_unique<Scratch>());
+    Scratch& lists = *world.scratch_[world.scratchDepth_++];
+    lists.objects.clear();
+    lists.components.clear();
+    objects = &lists.objects;
+    components = &lists.components;
+}
+
+World::ScratchLease::~ScratchLease() { --world_.scratchDepth_; }
+
 void World::ActivateTree(GameObject& root) {
-    std::vector<GameObject*> tree;
+    const ScratchLease scratch(*this);
+    std::vector<GameObject*>& tree = *scratch.objects;
     Preorder(root, tree, true);
-    std::vector<Component*> list;
+    std::vector<Component*>& list = *scratch.components;
     for (GameObject* object : tree)
         for (auto& entry : object->components_)
             if (entry.component.get() != &object->transform()) list.push_back(entry.component.get());
@@ -132,7 +144,8 @@ void World::ActivateTree(GameObject& root) {
 }
 
 void World::DeactivateTree(GameObject& root) {
-    std::vector<GameObject*> tree;
+    const ScratchLease scratch(*this);
+    std::vector<GameObject*>& tree = *scratch.objects;
     Preorder(root, tree, true);
     for (GameObject* object : tree)
         for (auto& entry : object->components_) {

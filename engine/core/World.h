@@ -147,6 +147,24 @@ private:
     void FreeObject(GameObject& object);
     void Unlink(GameObject& object);
 
+    // Lists reused by the tree walks that show and hide objects, one pair per nesting depth (a
+    // hook may show or hide another tree), so that a pooled take or return allocates nothing.
+    struct Scratch {
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+    };
+    struct ScratchLease {
+        explicit ScratchLease(World& world);
+        ~ScratchLease();
+        ScratchLease(const ScratchLease&) = delete;
+        ScratchLease& operator=(const ScratchLease&) = delete;
+        World& world_;
+        std::vector<GameObject*>* objects;
+        std::vector<Component*>* components;
+    };
+    std::vector<std::unique_ptr<Scratch>> scratch_;
+    size_t scratchDepth_ = 0;
+
     TimeState time_;
     Random random_;
     std::unique_ptr<RoutineScheduler> routines_;

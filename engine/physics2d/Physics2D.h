@@ -1,6 +1,7 @@
 #pragma once
 // The 2D physics system: owns the Box2D world, keeps it in step with the scene's transforms and
-// calls the contact hooks. Reach it with world().GetSystem<Physics2D>().
+// calls the contact hooks. Reach it with world().GetSystem<Physics2D>(). docs/CONTACT-TIMING.md
+// sets its contact timing beside the 3D layer's.
 //
 // Each fixed step:
 //   1. Sync: destroyed parts leave; bodies and colliders are made or rebuilt (new shape, scale,

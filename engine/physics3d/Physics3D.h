@@ -1,6 +1,7 @@
 #pragma once
 // The 3D physics world (Bullet): rigid bodies, their collisions, and trigger contacts between
 // any two colliders. Made on first use by the colliders and bodies of a world.
+// docs/CONTACT-TIMING.md sets its contact timing beside the 2D layer's.
 //
 // Each fixed step: colliders without a body and kinematic bodies are placed at their transforms,
 // the world steps once by dt, dynamic bodies write their poses back, then every pair of colliders

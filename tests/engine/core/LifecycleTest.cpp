@@ -253,3 +253,35 @@ TEST_F(LifecycleTest, ChildLookupSkipsInactiveUnlessAsked) {
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
     EXPECT_EQ(root->transform().GetChild(0)->gameObject().GetComponentInParent<Recorder>()->label, "b");
 }
+
+namespace {
+struct Shower : Recorder {
+    Handle<GameObject> other;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (other) other->SetActive(true);
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (other) other->SetActive(false);
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AHookThatShowsOrHidesAnotherTreeLeavesItsOwnTreesWalkWhole) {
+    GameObject* outer = world.CreateObject("outer");
+    Shower* shower = outer->AddComponent<Shower>();
+    MakeRecorder(world, "outerChild", &outer->transform());
+    GameObject* inner = MakeRecorder(world, "inner");
+    MakeRecorder(world, "innerChild", &inner->transform());
+    shower->other = inner;
+    outer->SetActive(false);
+    inner->SetActive(false);
+    Journal().clear();
+
+    outer->SetActive(true);
+    EXPECT_EQ(Journal(), (Strings{"outer.enable", "inner.enable", "innerChild.enable", "outerChild.enable"}));
+    Journal().clear();
+    outer->SetActive(false);
+    EXPECT_EQ(Journal(), (Strings{"outer.disable", "inner.disable", "innerChild.disable", "outerChild.disable"}));
+}

@@ -93,6 +93,43 @@ TEST_F(PoolTest, ForeignObjectsAreDestroyedAndDestroyedInstancesAreDropped) {
     EXPECT_NE(pool.Spawn("shell", {}), nullptr);
 }
 
+TEST_F(PoolTest, ATakeHandsOutTheFirstMadeIdleInstanceOfItsOwnTemplate) {
+    GameObject* a = pool.Spawn("bullet", {});
+    GameObject* b = pool.Spawn("bullet", {});
+    GameObject* c = pool.Spawn("bullet", {});
+    GameObject* shell = pool.Spawn("shell", {});
+    for (GameObject* object : {c, shell, a, b}) pool.Despawn(object);
+    pool.Despawn(a);  // a second return changes nothing
+    EXPECT_EQ(pool.IdleCount("bullet"), 3);
+    EXPECT_EQ(pool.IdleCount("shell"), 1);
+
+    EXPECT_EQ(pool.Spawn("bullet", {}), a);
+    EXPECT_EQ(pool.Spawn("shell", {}), shell);
+    EXPECT_EQ(pool.Spawn("bullet", {}), b);
+    EXPECT_TRUE(pool.IsSpawned(b));
+    EXPECT_FALSE(pool.IsSpawned(c));
+    EXPECT_EQ(pool.Spawn("bullet", {}), c);
+    EXPECT_EQ(pool.IdleCount("bullet"), 0);
+}
+
+TEST_F(PoolTest, AnIdleInstanceDestroyedElsewhereIsSkippedAndItsSlotNeverMistakenForIt) {
+    GameObject* first = pool.Spawn("bullet", {});
+    GameObject* second = pool.Spawn("bullet", {});
+    pool.Despawn(first);
+    pool.Despawn(second);
+    world.Destroy(first);
+    world.Frame(kFrame);
+    EXPECT_EQ(pool.IdleCount("bullet"), 1);
+
+    // A new object may reuse the freed slot: the pool does not take it for its own.
+    GameObject* stranger = world.CreateObject("stranger");
+    EXPECT_FALSE(pool.IsSpawned(stranger));
+    EXPECT_EQ(pool.Spawn("bullet", {}), second);
+    GameObject* fresh = pool.Spawn("bullet", {});
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, second);
+}
+
 TEST_F(PoolTest, ASceneLoadEmptiesThePool) {
     Scenes::Register("pool.empty", [](World&) {});
     pool.Despawn(pool.Spawn("bullet", {}));
