@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/Claw.h"
 #include "board/FurnitureSpawner.h"
 #include "board/ItemStatsManager.h"
 #include "board/ItemSubSlots.h"
@@ -11,10 +12,13 @@
 #include "board/Slots.h"
 #include "board/SlotsManagement.h"
 #include "board/SlotsPanel.h"
+#include "board/SoldierKnock.h"
+#include "board/SpawnersData.h"
 #include "board/SupporterCooldowner.h"
 #include "board/WeaponSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -27,6 +31,8 @@
 #include "flow/Globals.h"
 #include "flow/UIManager.h"
 #include "flow/VibratoManager.h"
+#include "units/PlayerManager.h"
+#include "units/Soldier.h"
 #include "weapons/BulletSpawnManager.h"
 
 namespace {
@@ -535,6 +541,10 @@ engine::Routine Items::ReturnToPreSlot() {
 // ---- cell contacts ----
 
 void Items::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (Soldier* soldier = other.GetComponent<Soldier>()) {
+        SoldierContact(*soldier);
+        return;
+    }
     Slots* cell = other.GetComponent<Slots>();
     if (!cell) return;
     for (const auto& listed : targetSlotList)
@@ -561,4 +571,105 @@ void Items::OnTriggerExit2D(engine::Collider2D& other) {
     if (int(targetSlotList.size()) < slotCount)
         for (const auto& listed : targetSlotList)
             if (Slots* slot = listed.Get()) slot->NoneSelectableColorInit();
+}
+
+// ---- battle side ----
+
+void Items::ItemRunStart() {
+    // Only the current level's machine is shown, and it starts its dive cycle. (Magnets and spear
+    // collectors come with their own work.)
+    if (isClaw) {
+        ShowOnly(clawList, itemMergeLevel, true);
+        if (itemMergeLevel >= 0 && size_t(itemMergeLevel) < clawList.size())
+            if (Claw* claw = clawList[size_t(itemMergeLevel)].Get()) claw->RunStart();
+    }
+    auto start = [this](const auto& list, bool carried) {
+        if (carried && itemMergeLevel >= 0 && size_t(itemMergeLevel) < list.size())
+            if (auto* behaviour = list[size_t(itemMergeLevel)].Get()) behaviour->SpawnStart();
+    };
+    start(furnitureSpawnerList, isFurniture);
+    start(weaponSpawnerList, isWeapon);
+    start(supporterSpawnerList, isSupporter);
+}
+
+void Items::ItemRunStop() {
+    auto stop = [](const auto& list, bool carried) {
+        if (!carried) return;
+        for (const auto& entry : list)
+            if (auto* behaviour = entry.Get()) behaviour->SpawnStop();
+    };
+    stop(furnitureSpawnerList, isFurniture);
+    stop(weaponSpawnerList, isWeapon);
+    stop(supporterSpawnerList, isSupporter);
+}
+
+namespace {
+
+// "%" and the boost in percent shown by a booster: (ratio - 1) x 2 x 100, half to even.
+std::string BoostText(float ratio) {
+    return "%" + std::to_string(int(engine::mathf::RoundHalfEven((double(ratio) - 1.0) * 2.0 * 100.0, 0)));
+}
+
+}  // namespace
+
+void Items::SoldierContact(Soldier& soldier) {
+    if (!hitActive || !isBought) return;
+    if (soldier.supporterHitActive && itemMergeLevel >= 0 && size_t(itemMergeLevel) < itemSpriteList.size())
+        if (engine::GameObject* visual = itemSpriteList[size_t(itemMergeLevel)].Get())
+            StartRoutine(SoldierKnock(soldier, visual->transform(), 0.1f, &hitActive));
+    if (soldier.item.Get() != this) HitSoldierToItem(&soldier);
+}
+
+void Items::HitSoldierToItem(Soldier* soldier) {
+    if (!soldier) return;
+    const int level = itemMergeLevel;
+    const glm::vec3 at = transform().position();
+    const SpawnersData* data = PlayerManager::Instance ? PlayerManager::Instance->_spawnersData : nullptr;
+    auto boosterCooldown = [&] {
+        if (level >= 0 && size_t(level) < supporterSpawnerList.size())
+            if (SupporterCooldowner* cooldowner = supporterSpawnerList[size_t(level)].Get()) cooldowner->Spawn();
+    };
+    auto weaponCooldown = [&] {
+        if (level >= 0 && size_t(level) < weaponSpawnerList.size())
+            if (WeaponSpawner* spawner = weaponSpawnerList[size_t(level)].Get()) spawner->Spawn();
+    };
+    auto popup = [&](void (BulletSpawnManager::*show)(glm::vec3, const std::string&, glm::vec4)) {
+        const std::vector<Supporter>* table = data ? data->BoosterTable(itemType) : nullptr;
+        const Supporter* row = table ? LevelRow(*table, level, "booster") : nullptr;
+        if (row && BulletSpawnManager::Instance) (BulletSpawnManager::Instance->*show)(at, BoostText(row->boosterRatio), glm::vec4(1.0f));
+    };
+    if (IsBoosterType(itemType)) {
+        if (!supporterTriggerActive) return;
+        supporterTriggerActive = false;
+        switch (itemType) {
+            case ItemTypes::HealthBooster:
+                soldier->HealthBooster(level);
+                popup(&BulletSpawnManager::PointSpawnExtraHealth);
+                break;
+            case ItemTypes::DamageBooster:
+                soldier->DamageBooster(level);
+                popup(&BulletSpawnManager::PointSpawnExtraDamage);
+                break;
+            case ItemTypes::AttackSpeedBooster:
+                soldier->AttackSpeedBooster(level);
+                popup(&BulletSpawnManager::PointSpawnExtraAttackSpeed);
+                break;
+            case ItemTypes::Multiplier:
+                soldier->CloneSoldier(level);
+                break;
+            default:
+                soldier->CoinEarner(level);
+                break;
+        }
+        boosterCooldown();
+    } else if (IsWeaponType(itemType)) {
+        if (!weaponTriggerActive) return;
+        weaponTriggerActive = false;
+        weaponCooldown();
+        if (PlayerManager* registry = PlayerManager::Instance) {
+            if (itemType == ItemTypes::ArrowRain) registry->ArrowRain(level, at);
+            if (itemType == ItemTypes::CrushingStone) registry->CrushingStone(level, at);
+            if (itemType == ItemTypes::Snowflake) registry->Snowflake(level, at);
+        }
+    }
 }

@@ -32,6 +32,7 @@ class ItemsCreatorSubPanels;
 class ItemSubSlots;
 class Magnet;
 class Slots;
+class Soldier;
 class SpearCollector;
 class SupporterCooldowner;
 class WeaponSpawner;
@@ -115,9 +116,14 @@ public:
     void GoPreSlot();
     /// Returns to the shop cell the item was created in.
     void GoSubPanel();
-    /// Battle side: starts and stops the current level's behaviour (filled by the item behaviours).
-    virtual void ItemRunStart() {}
-    virtual void ItemRunStop() {}
+    /// Battle start: shows and starts the current level's machine, then starts its soldier
+    /// spawner, weapon spawner or booster cooldowner.
+    virtual void ItemRunStart();
+    /// Battle end: stops every behaviour object of the item (machines end their own cycle).
+    virtual void ItemRunStop();
+    /// The item kind's effect on a soldier that touched it: a boost, clones, coins or a strike,
+    /// once per item cooldown.
+    void HitSoldierToItem(Soldier* soldier);
     /// Board phase look: collider radius 0.3, level labels shown.
     void OpenLevelText();
     /// Battle look: collider radius 0.15, level labels hidden unless lvlTextOpenedActive.
@@ -136,6 +142,8 @@ public:
 
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    /// A falling soldier touched the item: knocked away, then the item's effect.
+    void SoldierContact(Soldier& soldier);
     void OnTriggerExit2D(engine::Collider2D& other) override;
 
 private:

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "board/Items.h"
+#include "board/SoldierKnock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ShapeRenderer.h"
 #include "flow/OpenElasticManuel.h"
+#include "units/Soldier.h"
 
 void Slots::SetColor(const glm::vec4& color) {
     if (engine::ShapeRenderer* bg = spriteBG.Get()) bg->color = color;
@@ -81,4 +84,11 @@ engine::Routine Slots::Slide(glm::vec3 from, glm::vec3 to) {
         transform().SetPosition({at.x, at.y, 0.0f});
         co_await engine::NextFrame{};
     }
+}
+
+void Slots::OnTriggerEnter2D(engine::Collider2D& other) {
+    Soldier* soldier = other.GetComponent<Soldier>();
+    // A cell that holds an item leaves the knock to the item.
+    if (!soldier || !hitActive || occupant() || !soldier->supporterHitActive || !spritesParentTR) return;
+    StartRoutine(SoldierKnock(*soldier, *spritesParentTR, 0.5f, &hitActive));
 }

@@ -53,6 +53,9 @@ public:
     /// The occupant if it still exists.
     Items* occupant() const { return currentItem.Get(); }
 
+    /// A falling soldier entering the empty cell is knocked away by it.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
 private:
     void SetColor(const glm::vec4& color);
     void ShowRange(bool shown);

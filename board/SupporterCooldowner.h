@@ -1,7 +1,23 @@
 #pragma once
-// One merge level's behaviour object of a board item (declared with what the board shows and
-// hides per level; the battle behaviour comes with the item behaviours).
+// The booster cooldowner of one merge level of a booster item: at battle start it arms its item;
+// after each trigger of the item it runs one cooldown and arms it again.
 
-#include "engine/core/Component.h"
+#include "board/ItemBehaviour.h"
+#include "board/ItemTypes.h"
 
-class SupporterCooldowner : public engine::Component {};
+namespace engine {
+class Text;
+}  // namespace engine
+
+class SupporterCooldowner : public ItemBehaviour {
+public:
+    ItemTypes itemType = ItemTypes::HealthBooster;  ///< which booster table to read
+    engine::Handle<engine::Text> countText;         ///< a multiplier's clone count, "+N"
+
+    void SpawnStart() override;
+    /// One cooldown after the item fired; re-arms it 0.15 s after the cooldown.
+    void Spawn();
+
+protected:
+    bool ReadTable() override;
+};

@@ -1,7 +1,18 @@
 #pragma once
-// One merge level's behaviour object of a board item (declared with what the board shows and
-// hides per level; the battle behaviour comes with the item behaviours).
+// The weapon spawner of one merge level of a weapon item: at battle start it arms its item;
+// after each strike of the item it runs one cooldown and arms it again.
 
-#include "engine/core/Component.h"
+#include "board/ItemBehaviour.h"
+#include "board/ItemTypes.h"
 
-class WeaponSpawner : public engine::Component {};
+class WeaponSpawner : public ItemBehaviour {
+public:
+    ItemTypes itemType = ItemTypes::ArrowRain;  ///< which weapon table to read
+
+    void SpawnStart() override;
+    /// One cooldown after the item struck; re-arms it 0.25 s after the cooldown.
+    void Spawn();
+
+protected:
+    bool ReadTable() override;
+};

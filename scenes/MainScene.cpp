@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "scenes/BattleBase.h"
+#include "scenes/BattleField.h"
 #include "scenes/BoardPanel.h"
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
@@ -44,6 +45,7 @@ void BuildMainScene(engine::World& world) {
     const BattleBase battle = BuildBattleBase(world, hud, topBar);
     BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
     BuildSpawnService(world, hud, managers, topBar, battle);
+    BuildBattleField(world, battle);
 }
 
 namespace {

@@ -7,8 +7,10 @@
 #include "engine/core/Log.h"
 
 float GunSystem::AttackInterval() const {
-    const float rate = 1.0f / (attackCooldown * Globals::attackCooldownFactor);
-    return 1.0f / (rate + rate * (Globals::attackSpeedUpgradeValue + Globals::attackSpeedAbility) / 100.0f);
+    // The cooldown over 1 + the percents, which is 1 / (r + r x percents / 100) with r the base
+    // rate, written so that a cooldown of 0 gives an interval of 0 (the rate form gives NaN).
+    const float percents = Globals::attackSpeedUpgradeValue + Globals::attackSpeedAbility;
+    return attackCooldown * Globals::attackCooldownFactor / (1.0f + percents / 100.0f);
 }
 
 bool GunSystem::LaunchPoint(glm::vec3* at) {

@@ -8,11 +8,13 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "board/BoardItemLook.h"
 #include "board/FurnitureSpawner.h"
 #include "board/Items.h"
 #include "board/SupporterCooldowner.h"
+#include "content/units/SoldierTemplates.h"
 #include "board/WeaponSpawner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -160,10 +162,20 @@ GameObject* UiBadge(World& world, Transform* parent, const BoardItemKind& kind) 
 }
 
 template <class Behaviour>
-void AddBehaviours(World& world, Transform* parent, std::vector<engine::Handle<Behaviour>>& list) {
+void AddBehaviours(World& world, Transform* parent, std::vector<engine::Handle<Behaviour>>& list, Items* item,
+                   const BoardItemKind& kind) {
     for (int level = 0; level <= 2; ++level) {
         GameObject* object = world.CreateObject("Behaviour" + std::to_string(level), parent);
-        list.push_back(object->AddComponent<Behaviour>());
+        auto* behaviour = object->AddComponent<Behaviour>();
+        behaviour->_item = item;
+        behaviour->spawnerLevel = level;
+        if constexpr (std::is_same_v<Behaviour, FurnitureSpawner>) {
+            behaviour->_typeSpawner = kind.soldier;
+            behaviour->_soldierPrefab = SoldierTemplateName(kind.soldier, level);
+        } else {
+            behaviour->itemType = kind.type;
+        }
+        list.push_back(behaviour);
         object->SetActive(false);
     }
 }
@@ -203,9 +215,9 @@ GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     item->itemParticleGO = Flash(world, "LandFlash", &look->transform(), 0.8f, ColorOf(kind, 1.2f));
 
     GameObject* behaviours = world.CreateObject("Behaviours", &root->transform());
-    if (item->isFurniture) AddBehaviours(world, &behaviours->transform(), item->furnitureSpawnerList);
-    if (item->isSupporter) AddBehaviours(world, &behaviours->transform(), item->supporterSpawnerList);
-    if (item->isWeapon) AddBehaviours(world, &behaviours->transform(), item->weaponSpawnerList);
+    if (item->isFurniture) AddBehaviours(world, &behaviours->transform(), item->furnitureSpawnerList, item, kind);
+    if (item->isSupporter) AddBehaviours(world, &behaviours->transform(), item->supporterSpawnerList, item, kind);
+    if (item->isWeapon) AddBehaviours(world, &behaviours->transform(), item->weaponSpawnerList, item, kind);
 
     auto* chooser = root->AddComponent<BoardItemLook>();
     chooser->worldLook = look;

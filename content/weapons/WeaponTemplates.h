@@ -19,6 +19,8 @@ inline constexpr const char* kHitParticleTemplate = "Effects/HitParticle";
 inline constexpr const char* kShockWaveTemplate = "Effects/ShockWave";
 inline constexpr const char* kLightningTemplate = "Effects/Lightning";
 
+inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
+
 inline constexpr const char* kEnemyBanknoteTemplate = "Pickups/EnemyBanknote";
 inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";
 inline constexpr const char* kGoldBanknoteTemplate = "Pickups/GoldBanknote";

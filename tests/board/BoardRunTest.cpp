@@ -55,7 +55,7 @@ struct Screen {
         std::vector<Offer> offers;
         for (const auto& object : dump["objects"]) {
             const std::string path = object["path"];
-            const std::string prefix = "ItemShop/ShopCell/Window/";
+            const std::string prefix = "ItemShop/ShopBackground/ShopCell/Window/";
             if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos)
                 offers.push_back({path.substr(prefix.size()), object["point"][0], object["point"][1]});
         }

@@ -1,6 +1,6 @@
 // The game binary, headless, from the loader through Start and a whole failed first level: the
-// input script presses Start, then Battle for every wave, and opens the spawner in place of the
-// first soldier (a test hook; soldiers come from the board).
+// input script presses Start, places the free soldier item, then presses Battle for every wave;
+// one soldier item is not enough to hold the wall against the boss.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +26,6 @@ TEST(FailedLevelRun, FromTheLoaderTheFirstLevelIsPlayedToItsFailAndTheDumpShowsI
         for (int t = 7; t < 170; t += 2) {
             script << t << " press BattleButton\n";
             script << t << " press PickButton\n";  // the upgrade card offered between waves
-            script << t << " set Globals.enemySpawnActive 1\n";
         }
     }
     const std::string command = "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + dir.string() +
