@@ -30,7 +30,7 @@ using glm::vec4;
 
 // The board in the board phase and in battle (board root local y), and the grid's rows in it.
 constexpr float kDownPos = -2.3f;
-constexpr float kUpPos = -1.7f;
+constexpr float kUpPos = -2.0f;
 constexpr float kRowTop = 1.75f;
 constexpr float kRowStep = 0.8f;
 constexpr float kColumnStep = 0.9f;
@@ -133,8 +133,9 @@ BoardPanel BuildBoardPanel(engine::World& world, engine::Camera* draggableCamera
     strip->sortingOrder = 1;
     shop->backgroundPanelGO = background;
     for (int i = 0; i < 3; ++i) {
-        GameObject* cell = world.Instantiate(content::kShopCellTemplate, &shopObject->transform());
-        cell->transform().SetLocalPosition({(float(i) - 1.0f) * kShopCellStep, 0.0f, 0.0f});
+        // The cells sit on the strip, so they hide with it while a battle runs.
+        GameObject* cell = world.Instantiate(content::kShopCellTemplate, &background->transform());
+        cell->transform().SetLocalPosition({(float(i) - 1.0f) * kShopCellStep, 0.12f, 0.0f});
         auto* subSlot = cell->GetComponent<ItemSubSlots>();
         subSlot->itemCreatorSubPanel = shop;
         shop->itemSubSlotList.push_back(subSlot);

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/board/BoardItems.h"
@@ -53,7 +55,7 @@ struct Screen {
         std::vector<Offer> offers;
         for (const auto& object : dump["objects"]) {
             const std::string path = object["path"];
-            const std::string prefix = "ItemShop/ShopCell/Window/";
+            const std::string prefix = "ItemShop/ShopBackground/ShopCell/Window/";
             if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos)
                 offers.push_back({path.substr(prefix.size()), object["point"][0], object["point"][1]});
         }
@@ -88,7 +90,8 @@ struct Screen {
 class BoardRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / "mergeguard-board-run";
+        // One folder per process: suites of other builds may run at the same time.
+        dir = fs::temp_directory_path() / ("mergeguard-board-run-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

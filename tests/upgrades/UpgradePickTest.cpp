@@ -13,6 +13,7 @@
 #include "engine/core/Registry.h"
 
 #include "tests/units/UnitsTestWorld.h"
+#include "weapons/GunSystem.h"
 #include "tests/upgrades/UpgradeTestWorld.h"
 
 using upgradetest::UpgradeTestWorld;
@@ -195,6 +196,7 @@ protected:
         Globals::gameActive = true;
         tables.maxHealth = {0, 20, 40};
         tables.defense = {0, 25, 50};
+        tables.attackSpeed = {0, 50, 100};
         upgradetest::FillLabels(tables);
         MakeBase(100.0f);
         manager = world->CreateObject("Upgrades")->AddComponent<UpgradeManager>();
@@ -212,6 +214,12 @@ protected:
     }
     UpgradeSettings tables;
     UpgradeManager* manager = nullptr;
+};
+
+class CountingGun : public GunSystem {
+public:
+    void AttackSpesific(float, glm::vec3) override { ++shots; }
+    int shots = 0;
 };
 
 }  // namespace
@@ -233,4 +241,26 @@ TEST_F(PickInBattle, TheWallTakesLessDamageAfterTheDefenceCard) {
     world->random().Seed(unitstest::SeedForFirstPercent(50));
     wall->GetDamage(20.0f, nullptr, 0, 0);
     EXPECT_FLOAT_EQ(wall->currentHealth, 85.0f) << "20 less 25 %";
+}
+
+// The gun timer reads the attack-speed value: +50 % fire rate turns a 1 s interval into 2/3 s,
+// and over the same battle time the gun fires more often.
+TEST_F(PickInBattle, GunsFireFasterAfterTheAttackSpeedCard) {
+    auto* gun = world->CreateObject("Gun")->AddComponent<CountingGun>();
+    gun->attackCooldown = 1.0f;
+    gun->projectileSpawnPosTR = &gun->transform();
+    Frames(1);
+    gun->GunStart();
+    OpenGate();
+    Run(6.0f);
+    const int before = gun->shots;
+    ASSERT_GT(before, 0);
+
+    PickCard<AttackSpeedUpgradeButton>();
+    EXPECT_FLOAT_EQ(gun->AttackInterval(), 1.0f / 1.5f);
+    Run(2.1f);  // the panel closes; the run was paused meanwhile
+    gun->shots = 0;
+    OpenGate();
+    Run(6.0f);
+    EXPECT_GT(gun->shots, before);
 }
