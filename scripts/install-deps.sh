@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian packages the build needs and installs the missing ones: with apt-get when run
-# as root, otherwise it prints the command to run and exits 1.
+# as root or when sudo works without a password, otherwise it prints the command to run and exits 1.
 set -euo pipefail
 
 packages=(
@@ -28,11 +28,14 @@ if [[ ${#missing[@]} -eq 0 ]]; then
   exit 0
 fi
 
-if [[ $(id -u) -eq 0 ]]; then
+as_root=()
+if [[ $(id -u) -ne 0 ]] && command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  as_root=(sudo -n)
+fi
+if [[ $(id -u) -eq 0 || ${#as_root[@]} -gt 0 ]]; then
   echo "install-deps: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 else
   echo "install-deps: missing packages: ${missing[*]}" >&2
   echo "install-deps: run this, then try again:" >&2

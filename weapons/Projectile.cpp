@@ -35,6 +35,9 @@ void Projectile::OnCreate() {
 
 void Projectile::OnEnable() {
     static_cast<ProjectileShot&>(*this) = templateShot_;
+    // The explosion sphere at rest has radius 0 and takes no part in contacts until it grows
+    // (a resting sphere costs every physics step as much as a flying one).
+    if (engine::SphereCollider* sphere = expCollider.Get()) sphere->SetEnabled(false);
     if (engine::Collider3D* collider = _collider.Get()) collider->isTrigger = colliderIsTrigger_;
     if (halfSizeSpawnActive) StartRoutine(ScaleIn());
 }
@@ -57,7 +60,10 @@ void Projectile::ResetThis() {
     _isUpdating = false;
     transform().SetRotation(glm::quat(1, 0, 0, 0));
     if (engine::Rigidbody* body = _rigidBody.Get()) body->isKinematic = true;
-    if (engine::SphereCollider* sphere = expCollider.Get()) sphere->radius = 0.0f;
+    if (engine::SphereCollider* sphere = expCollider.Get()) {
+        sphere->radius = 0.0f;
+        sphere->SetEnabled(false);
+    }
 }
 
 void Projectile::Despawn() { engine::Pool::Get().Despawn(&gameObject()); }
@@ -81,6 +87,7 @@ void Projectile::OnTriggerEnter(engine::Collider3D& other) {
 void Projectile::StartExplosionGrowth() { StartRoutine(ExplosionGrowth()); }
 
 engine::Routine Projectile::ExplosionGrowth() {
+    if (engine::SphereCollider* sphere = expCollider.Get()) sphere->SetEnabled(true);
     float c = 0.0f;
     do {
         c += kExplosionGrowthRate * world().deltaTime();

@@ -4,6 +4,7 @@
 
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -32,6 +33,7 @@ T* ProjectileRoot(World& world, GameObject* root, float contactRadius) {
     auto* sphere = blast->AddComponent<engine::SphereCollider>();
     sphere->radius = 0.0f;
     sphere->isTrigger = true;
+    root->SetLayerRecursively(engine::Layers::NameToLayer("Projectile"));  // see content/GameLayers
     auto* projectile = root->AddComponent<T>();
     projectile->_rigidBody = body;
     projectile->_collider = contact;

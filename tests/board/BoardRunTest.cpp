@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/board/BoardItems.h"
@@ -88,7 +90,8 @@ struct Screen {
 class BoardRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / "mergeguard-board-run";
+        // One folder per process: suites of other builds may run at the same time.
+        dir = fs::temp_directory_path() / ("mergeguard-board-run-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
