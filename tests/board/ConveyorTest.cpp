@@ -89,3 +89,10 @@ TEST_F(ConveyorBelt, ASoldierAlreadySentToTheFieldIsNotTakenOntoTheBelt) {
     EXPECT_GT(Distance(&soldier->transform(), conveyor->fightPosTR), 1.0f);
     EXPECT_EQ(registry->soldierList.size(), 1u);
 }
+
+TEST_F(ConveyorBelt, WithNoFirstAnchorsARiderStillTakesTheField) {
+    base->soldierFirstTargetListTR.clear();
+    Soldier* soldier = MakeSoldier(SpawnerType::SoldierSword, {1.0f, 1.5f, 0.0f}, 0, false);
+    ASSERT_TRUE(RunUntil([&] { return soldier->actionActive; }, 6.0f));
+    EXPECT_EQ(registry->soldierList.size(), 1u);
+}

@@ -240,3 +240,14 @@ TEST_F(SoldierUnit, SpritesSortByPositionEveryQuarterSecond) {
     EXPECT_EQ(soldier->spriteList.front()->sortingOrder, start - int(1.0f * 50 + 2.0f * 150) + 1000);
     EXPECT_EQ(soldier->iconParentCanvas->sortingOrder, 11 - 350 + 1000);
 }
+
+TEST_F(SoldierUnit, AMeleeSoldierWithNoAttackSpeedStillAttacksOnceASecond) {
+    Enemy* enemy = StandingEnemy({3.0f, 0.0f, 0.0f});
+    Soldier* soldier = MakeSoldier(SpawnerType::SoldierSword, {0, 0, 0});
+    soldier->baseDamage = 5.0f;
+    soldier->_attackSpeed = 0.0f;
+    Fielded(soldier);
+    ASSERT_TRUE(RunUntil([&] { return HealthOf(enemy) < 1000.0f; }, 4.0f));
+    Run(2.1f);
+    EXPECT_FLOAT_EQ(HealthOf(enemy), 1000.0f - 3 * 5.0f) << "no endless wait between swings";
+}
