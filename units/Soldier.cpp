@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@
 #include "flow/OpenElasticManuel.h"
 #include "units/AIMoving.h"
 #include "units/Enemy.h"
+#include "units/EnemySpawners.h"
 #include "units/IDamageable.h"
 #include "units/PlayerController.h"
 #include "units/PlayerManager.h"
@@ -93,6 +95,13 @@ engine::Routine Soldier::AfterFirstFrame() {
 }
 
 void Soldier::Update() {
+    // On the field the sprites face the field's camera, as the enemies' do.
+    if (onField_)
+        if (engine::Transform* sprites = soldierSpriteParentTR.Get())
+            if (const EnemySpawners* spawner = EnemySpawners::Instance; spawner && spawner->cam) {
+                const glm::quat facing = spawner->cam->transform().rotation();
+                if (sprites->rotation() != facing) sprites->SetRotation(facing);
+            }
     stepCounter += world().deltaTime();
     if (stepCounter > 0.25f) {
         stepCounter = 0.0f;
@@ -294,6 +303,7 @@ engine::Routine Soldier::Ride(engine::Handle<Conveyor> conveyor) {
 
 void Soldier::GoStart(engine::Transform* firstTargetEnemyTR, bool leadActive) {
     Globals::enemySpawnActive = true;
+    onField_ = true;
     // Once on the field the conveyor must not take the soldier again (a pit soldier lands near it).
     conveyorHitActive = false;
     if (engine::GameObject* trail = trailGO.Get()) trail->SetActive(false);

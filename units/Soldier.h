@@ -149,4 +149,5 @@ private:
     engine::Routine Clones(int count);
     engine::RoutineHandle actionLoop_;            // the running attack, hammer or heal loop
     std::vector<engine::Handle<Enemy>> held_;     // enemies this soldier stopped with its hits
+    bool onField_ = false;                        // GoStart ran
 };

@@ -11,9 +11,11 @@
 #include <type_traits>
 
 #include "board/BoardItemLook.h"
+#include "board/Claw.h"
 #include "board/FurnitureSpawner.h"
 #include "board/Items.h"
 #include "board/SupporterCooldowner.h"
+#include "content/board/ClawMachine.h"
 #include "content/units/SoldierTemplates.h"
 #include "board/WeaponSpawner.h"
 #include "engine/core/GameObject.h"
@@ -188,9 +190,10 @@ GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     item->itemId = kind.itemId;
     item->cost = kind.cost;
     item->selectionProbability = kind.weight;
-    item->isSoldierItem = kind.type == ItemTypes::SoldierSpawner;
+    item->isSoldierItem = kind.type == ItemTypes::SoldierSpawner && !kind.claw;
     item->isAbilityItem = kind.ability;
-    item->isFurniture = kind.type == ItemTypes::SoldierSpawner;
+    item->isFurniture = kind.type == ItemTypes::SoldierSpawner && !kind.claw;
+    item->isClaw = kind.claw;
     item->isSupporter = IsBoosterType(kind.type);
     item->isWeapon = IsWeaponType(kind.type);
     item->itemName = kind.title;
@@ -225,6 +228,17 @@ GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     badge->SetActive(false);
     chooser->uiLook = badge;
     root->SetLayerRecursively(engine::Layers::NameToLayer("Item"));
+    if (kind.claw) {
+        // One claw machine per merge level hangs under the item; the battle shows the current one.
+        const int claw = engine::Layers::NameToLayer("Claw");
+        for (int level = 0; level <= item->itemMaxLevel; ++level) {
+            GameObject* machine = world.Instantiate(ClawMachineTemplateName(level), &root->transform());
+            machine->transform().SetLocalPosition({0.0f, -0.15f, 0.0f});
+            machine->SetLayerRecursively(claw);
+            machine->SetActive(false);
+            item->clawList.push_back(machine->GetComponent<Claw>());
+        }
+    }
     return root;
 }
 
@@ -297,6 +311,17 @@ std::vector<BoardItemKind> MakeKinds() {
         kind.r = o.r, kind.g = o.g, kind.b = o.b;
         kinds.push_back(kind);
     }
+    // The claw (id 40): a collector item whose machine fishes soldiers and pickups out of the pit.
+    BoardItemKind claw;
+    claw.templateName = kClawItemTemplate;
+    claw.title = "Claw";
+    claw.itemId = 40;
+    claw.cost = 20;
+    claw.weight = 1;
+    claw.claw = true;
+    claw.glyph = "\u2693";
+    claw.r = 0.62f, claw.g = 0.66f, claw.b = 0.74f;
+    kinds.push_back(claw);
     return kinds;
 }
 
@@ -332,6 +357,7 @@ ItemsPoolSettings BoardItemPools() {
     for (S soldier : {S::SoldierAxe, S::SoldierShield, S::SoldierSpear, S::SoldierArrow})
         pools.itemPoolList_Level_2.push_back(SoldierItemTemplate(soldier));
     for (T type : {T::AttackSpeedBooster, T::Multiplier}) pools.itemPoolList_Level_2.push_back(BoardItemTemplate(type));
+    pools.itemPoolList_Level_2.push_back(kClawItemTemplate);
     for (const BoardItemKind& kind : BoardItemKinds())
         if (!IsWeaponType(kind.type) && kind.type != T::GoldEarner) pools.itemPoolList.push_back(kind.templateName);
     // Entry 1 of the soldier pool is the tutorial's soldier (the first starter and roll B's offer).

@@ -27,6 +27,7 @@ struct BoardItemKind {
     int cost = 10;              ///< price in money
     int weight = 1;             ///< selectionProbability
     bool ability = false;       ///< isAbilityItem
+    bool claw = false;          ///< carries a claw machine per merge level (isClaw)
     const char* glyph = "";     ///< the mark in the middle of the look
     float r = 1.0f, g = 1.0f, b = 1.0f;  ///< the kind's colour
 };
@@ -42,6 +43,8 @@ engine::GameObject* BuildBoardItem(engine::World& world, const std::string& temp
 ItemsPoolSettings BoardItemPools();
 /// The per-level tables of every item kind, up to merge level 2.
 const SpawnersData& BoardSpawnersData();
+/// Name of the claw item's template.
+inline const char* kClawItemTemplate = "BoardItem_Claw";
 /// Name of the shop cell template.
 inline const char* kShopCellTemplate = "ShopCell";
 /// Side of a board cell and of the shop window, world units.
