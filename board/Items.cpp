@@ -186,21 +186,25 @@ glm::vec3 Items::PointerWorld() const {
     return camera->ScreenToWorldPoint({screen.x, screen.y, std::abs(camera->transform().position().z)});
 }
 
+void Items::EndDrag() {
+    if (selectedObject.Get() == &gameObject()) selectedObject.Reset();
+    isDragging = false;
+    if (!isDragged) {
+        if (Globals::itemClickActive)
+            if (ItemStatsManager* stats = ItemStatsManager::Instance) stats->InitializeStats(this);
+        return;
+    }
+    isDragged = false;
+    if (SlotsManagement* board = SlotsManagement::Instance) board->AllSpawnerSlot_NoneLight();
+    OrderInLayer(-10);
+    Drop();
+}
+
 void Items::Update() {
     // A release always ends this item's drag, whatever happened to the click flag meanwhile;
     // otherwise the item would float and block every later drag.
     if (isDragging && engine::Input::GetPointerUp()) {
-        if (selectedObject.Get() == &gameObject()) selectedObject.Reset();
-        isDragging = false;
-        if (!isDragged) {
-            if (Globals::itemClickActive)
-                if (ItemStatsManager* stats = ItemStatsManager::Instance) stats->InitializeStats(this);
-            return;
-        }
-        isDragged = false;
-        if (SlotsManagement* board = SlotsManagement::Instance) board->AllSpawnerSlot_NoneLight();
-        OrderInLayer(-10);
-        Drop();
+        EndDrag();
         return;
     }
     if (Globals::gameActive2 || !itemAct || !Globals::itemClickActive) return;
@@ -215,6 +219,11 @@ void Items::Update() {
             selectedObject = &gameObject();
             isDragging = true;
             offset = transform().position() - p;
+        }
+        // A quick click can bring its press and its release in one frame: a tap, ended here.
+        if (isDragging && engine::Input::GetPointerUp() && !engine::Input::GetPointer()) {
+            EndDrag();
+            return;
         }
     }
     if (isDragging && engine::Input::GetPointer()) {

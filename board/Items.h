@@ -149,6 +149,8 @@ public:
 private:
     enum class DropOutcome { Free, Merge, Blocked };
     DropOutcome ClassifyDrop() const;
+    /// Ends the current drag: a tap opens the stats, a drag drops the item.
+    void EndDrag();
     void Drop();
     void Buy();
     void Register(Slots& anchor);

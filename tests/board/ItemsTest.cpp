@@ -89,6 +89,22 @@ TEST_F(BoardTestWorld, AReleaseEndsTheDragEvenWhenClicksWereSwitchedOffDuringIt)
     EXPECT_TRUE(Cell(0, 4).occupant());
 }
 
+TEST_F(BoardTestWorld, AClickWhosePressAndReleaseFallInOneFrameIsATapAndLeavesNoDragBehind) {
+    // A quick mouse click in a window can put both events into one frame.
+    Build();
+    Items* soldier = Offer(0);
+    const glm::vec3 home = soldier->transform().position();
+    engine::Input::QueuePointerDown(Screen(home));
+    engine::Input::QueuePointerUp(Screen(home));
+    Frames(1);
+    EXPECT_FALSE(soldier->isDragging);
+    EXPECT_FALSE(Items::selectedObject);
+    EXPECT_EQ(ShopCell(0).currentItem.Get(), soldier);
+
+    DragItem(Offer(1), At(Cell(0, 4)));  // the next drag is taken at once
+    EXPECT_TRUE(Cell(0, 4).occupant());
+}
+
 TEST_F(BoardTestWorld, ATapLeavesTheItemWhereItIsButAMoveBackToThePressPointIsADrop) {
     Build();
     Items* soldier = Offer(0);
