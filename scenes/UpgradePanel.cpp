@@ -51,7 +51,7 @@ struct CardSpec {
 };
 
 template <class Card>
-CardSpec Spec(const char* name, vec4 accent, int weight, bool inPool) {
+CardSpec CardOf(const char* name, vec4 accent, int weight, bool inPool) {
     return {[](GameObject* object) -> UpgradeCard* { return object->AddComponent<Card>(); }, name, accent, weight,
             inPool};
 }
@@ -60,27 +60,27 @@ CardSpec Spec(const char* name, vec4 accent, int weight, bool inPool) {
 // board, the ball arena), on values nothing reads yet, or on nothing (the count cards).
 std::vector<CardSpec> CardSpecs() {
     return {
-        Spec<AttackSpeedUpgradeButton>("AttackSpeedCard", kAttack, 3, true),
-        Spec<BallMoveSpeedUpgradeButton>("BallMoveSpeedCard", kHand, 1, false),
-        Spec<CannonBallUpgradeButton>("CannonBallCard", kAttack, 1, false),
-        Spec<CoinDropUpgradeButton>("CoinDropCard", kLoot, 1, false),
-        Spec<CriticalChanceUpgradeButton>("CriticalChanceCard", kAttack, 2, true),
-        Spec<CriticalDamageUpgradeButton>("CriticalDamageCard", kAttack, 1, true),
-        Spec<DamageUpgradeButton>("DamageCard", kAttack, 3, true),
-        Spec<DefenseUpgradeButton>("DefenseCard", kWall, 2, true),
-        Spec<DodgeUpgradeButton>("DodgeCard", kWall, 2, true),
-        Spec<EnergyEarnUpgradeButton>("EnergyEarnCard", kEnergy, 1, true),
-        Spec<EnergyUpgradeButton>("EnergyRegenCard", kEnergy, 1, true),
-        Spec<FireBallUpgradeButton>("FireBallCard", kAttack, 1, true),
-        Spec<FireDamageUpgradeButton>("FireDamageCountCard", kCount, 1, false),
-        Spec<ItemLevelUpUpgradeButton>("ItemLevelUpCard", kHand, 1, false),
-        Spec<LighteningCountUpgradeButton>("LighteningCountCard", kCount, 1, false),
-        Spec<LuckUpgradeButton>("LuckCard", kLoot, 1, false),
-        Spec<MaxHealthUpgradeButton>("MaxHealthCard", kWall, 2, true),
-        Spec<MoveCountUpgradeButton>("MoveCountCard", kCount, 1, false),
-        Spec<PoisenDamageUpgradeButton>("PoisenDamageCountCard", kCount, 1, false),
-        Spec<WallRegenUpgradeButton>("WallRegenCard", kWall, 2, true),
-        Spec<WeaponMaxHealthUpgradeButton>("WeaponMaxHealthCard", kHand, 1, false),
+        CardOf<AttackSpeedUpgradeButton>("AttackSpeedCard", kAttack, 3, true),
+        CardOf<BallMoveSpeedUpgradeButton>("BallMoveSpeedCard", kHand, 1, false),
+        CardOf<CannonBallUpgradeButton>("CannonBallCard", kAttack, 1, false),
+        CardOf<CoinDropUpgradeButton>("CoinDropCard", kLoot, 1, false),
+        CardOf<CriticalChanceUpgradeButton>("CriticalChanceCard", kAttack, 2, true),
+        CardOf<CriticalDamageUpgradeButton>("CriticalDamageCard", kAttack, 1, true),
+        CardOf<DamageUpgradeButton>("DamageCard", kAttack, 3, true),
+        CardOf<DefenseUpgradeButton>("DefenseCard", kWall, 2, true),
+        CardOf<DodgeUpgradeButton>("DodgeCard", kWall, 2, true),
+        CardOf<EnergyEarnUpgradeButton>("EnergyEarnCard", kEnergy, 1, true),
+        CardOf<EnergyUpgradeButton>("EnergyRegenCard", kEnergy, 1, true),
+        CardOf<FireBallUpgradeButton>("FireBallCard", kAttack, 1, true),
+        CardOf<FireDamageUpgradeButton>("FireDamageCountCard", kCount, 1, false),
+        CardOf<ItemLevelUpUpgradeButton>("ItemLevelUpCard", kHand, 1, false),
+        CardOf<LighteningCountUpgradeButton>("LighteningCountCard", kCount, 1, false),
+        CardOf<LuckUpgradeButton>("LuckCard", kLoot, 1, false),
+        CardOf<MaxHealthUpgradeButton>("MaxHealthCard", kWall, 2, true),
+        CardOf<MoveCountUpgradeButton>("MoveCountCard", kCount, 1, false),
+        CardOf<PoisenDamageUpgradeButton>("PoisenDamageCountCard", kCount, 1, false),
+        CardOf<WallRegenUpgradeButton>("WallRegenCard", kWall, 2, true),
+        CardOf<WeaponMaxHealthUpgradeButton>("WeaponMaxHealthCard", kHand, 1, false),
     };
 }
 
@@ -88,14 +88,14 @@ vec4 Faded(const vec4& color, float alpha) { return {color.r, color.g, color.b, 
 
 // One card: face, level backdrops, name band, gain, explanation, level bars, pick button with
 // the cost label and money icon, and the pick glow.
-UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, const UpgradeSettings& tables,
+UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& entry, const UpgradeSettings& tables,
                        UpgradeManager* manager) {
-    engine::Image* face = ui::Panel(world, spec.name, parent, At({0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize), kCard,
+    engine::Image* face = ui::Panel(world, entry.name, parent, At({0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize), kCard,
                                     engine::Image::RoundedRectangle, 40.0f);
     GameObject* object = &face->gameObject();
     Transform* at = &face->transform();
-    UpgradeCard* card = spec.add(object);
-    card->selectProbability = spec.weight;
+    UpgradeCard* card = entry.add(object);
+    card->selectProbability = entry.weight;
     const int max = card->MaxLevel(tables);
 
     // Backdrops: a stronger tint of the accent for each level below the maximum.
@@ -103,18 +103,18 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
         for (int level = 0; level < max; ++level) {
             engine::Image* backdrop =
                 ui::Panel(world, "Backdrop" + std::to_string(level), at, Fill(6.0f),
-                          Faded(spec.accent, 0.10f + 0.10f * float(level)), engine::Image::RoundedRectangle, 36.0f);
+                          Faded(entry.accent, 0.10f + 0.10f * float(level)), engine::Image::RoundedRectangle, 36.0f);
             backdrop->raycastTarget = false;
             backdrop->gameObject().SetActive(false);
             card->BGListGO.emplace_back(&backdrop->gameObject());
         }
 
     engine::Image* band = ui::Panel(world, "NameBand", at, At({0.5f, 1.0f}, {0.0f, -58.0f}, {296.0f, 92.0f}),
-                                    spec.accent, engine::Image::RoundedRectangle, 30.0f);
+                                    entry.accent, engine::Image::RoundedRectangle, 30.0f);
     band->raycastTarget = false;
     card->upgradeNameText = ui::Label(world, "UpgradeName", &band->transform(), Fill(8.0f), "", 30.0f, vec4(1.0f));
     card->upgradeValue = ui::Label(world, "UpgradeValue", at, At({0.5f, 1.0f}, {0.0f, -178.0f}, {296.0f, 120.0f}), "",
-                                   92.0f, spec.accent);
+                                   92.0f, entry.accent);
     card->upgradeExplainText =
         ui::Label(world, "UpgradeExplain", at, At({0.5f, 0.5f}, {0.0f, -14.0f}, {296.0f, 100.0f}), "", 30.0f,
                   vec4(0.92f, 0.93f, 0.97f, 1.0f), engine::TextAnchor::MiddleCenter, false);
@@ -129,7 +129,7 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
                       engine::Image::RoundedRectangle, 10.0f);
         slot->raycastTarget = false;
         engine::Image* bar = ui::Panel(world, "Bar" + std::to_string(level), &slot->transform(), Fill(3.0f),
-                                       spec.accent, engine::Image::RoundedRectangle, 8.0f);
+                                       entry.accent, engine::Image::RoundedRectangle, 8.0f);
         bar->raycastTarget = false;
         bar->gameObject().SetActive(false);
         card->barList.emplace_back(&bar->gameObject());
@@ -161,7 +161,7 @@ UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& spec, co
     card->_OpenElasticManuel = pop;
 
     object->SetActive(false);
-    if (spec.inPool && manager) manager->upgradeButtons.emplace_back(card);
+    if (entry.inPool && manager) manager->upgradeButtons.emplace_back(card);
     return card;
 }
 
@@ -183,8 +183,8 @@ UpgradePanel BuildUpgradePanel(World& world, UpgradeManager* manager, const Shop
               vec4(0.85f, 0.87f, 0.95f, 1.0f), engine::TextAnchor::MiddleCenter, false);
 
     GameObject* cardArea = ui::Node(world, "Cards", at, At({0.5f, 0.5f}, {0.0f, 80.0f}, {1080.0f, 700.0f}));
-    for (const CardSpec& spec : CardSpecs())
-        panel.cards.push_back(BuildCard(world, &cardArea->transform(), spec, tables, manager));
+    for (const CardSpec& entry : CardSpecs())
+        panel.cards.push_back(BuildCard(world, &cardArea->transform(), entry, tables, manager));
 
     panel.reRollUpgradeButton =
         ui::Button(world, "RerollButton", at, At({0.5f, 0.5f}, {0.0f, -470.0f}, {480.0f, 130.0f}), "", kSoul);
