@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "flow/OpenElasticManuel.h"
 #include "flow/SelfClose.h"
+#include "uikit/UiFactory.h"
 
 namespace content {
 
@@ -67,15 +68,7 @@ ShapeRenderer* Shape(World& world, const std::string& name, Transform* parent, S
 
 engine::TextRenderer* WorldText(World& world, const std::string& name, Transform* parent, const std::string& text,
                                 float fontSize, glm::vec3 at, const glm::vec4& color, int order) {
-    GameObject* object = world.CreateObject(name, parent);
-    object->transform().SetLocalPosition(at);
-    auto* label = object->AddComponent<engine::TextRenderer>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->sortingOrder = order;
-    label->bold = true;
-    return label;
+    return ui::WorldLabel(world, name, parent, at, text, fontSize, color, order, true);
 }
 
 /// A short flash: a ring that pops and hides itself (merge, drop and landing effects).

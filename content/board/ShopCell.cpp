@@ -9,6 +9,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Mask.h"
+#include "uikit/UiFactory.h"
 
 namespace content {
 
@@ -32,15 +33,7 @@ ShapeRenderer* Box(engine::World& world, const char* name, engine::Transform* pa
 
 engine::TextRenderer* Label(engine::World& world, const char* name, engine::Transform* parent, const char* text,
                             float fontSize, glm::vec3 at, const glm::vec4& color, int order) {
-    GameObject* object = world.CreateObject(name, parent);
-    object->transform().SetLocalPosition(at);
-    auto* label = object->AddComponent<engine::TextRenderer>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->sortingOrder = order;
-    label->bold = true;
-    return label;
+    return ui::WorldLabel(world, name, parent, at, text, fontSize, color, order, true);
 }
 
 GameObject* BuildShopCell(engine::World& world) {
