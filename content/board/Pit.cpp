@@ -92,15 +92,9 @@ GameObject* BuildPitPiece(World& world, PitPieceKind kind) {
             break;
         }
     }
-    if (*look.mark) {
-        GameObject* markObject = world.CreateObject("Mark", &root->transform());
-        auto* mark = markObject->AddComponent<engine::TextRenderer>();
-        mark->text = look.mark;
-        mark->fontSize = 0.22f;
-        mark->bold = true;
-        mark->color = {1.0f, 0.95f, 0.7f, 1.0f};
-        mark->sortingOrder = kOrder + 1;
-    }
+    if (*look.mark)
+        ui::WorldLabel(world, "Mark", &root->transform(), {0.0f, 0.0f, 0.0f}, look.mark, 0.22f, {1.0f, 0.95f, 0.7f, 1.0f},
+                       kOrder + 1, true);
     switch (kind) {
         case PitPieceKind::Crate:
             piece->soldierActive = true;

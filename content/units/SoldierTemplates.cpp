@@ -150,14 +150,8 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
     for (int pip = 0; pip <= level; ++pip)
         shape("LevelPip", ShapeRenderer::Circle, {0.18f, 0.18f}, {-0.25f + 0.25f * float(pip), -0.72f}, kLevelGold, 12);
 
-    GameObject* labelObject = world.CreateObject("Label", at);
-    labelObject->transform().SetLocalPosition({0.0f, -1.05f * s, 0.0f});
-    auto* label = labelObject->AddComponent<engine::TextRenderer>();
-    label->text = std::string(kind.name) + " " + std::to_string(level + 1);
-    label->fontSize = 0.15f;
-    label->bold = level > 0;
-    label->color = level > 0 ? kLevelGold : vec4(1.0f);
-    label->sortingOrder = 13;
+    ui::WorldLabel(world, "Label", at, {0.0f, -1.05f * s, 0.0f}, std::string(kind.name) + " " + std::to_string(level + 1),
+                   0.15f, level > 0 ? kLevelGold : vec4(1.0f), 13, level > 0);
 
     ShapeRenderer* trail = ui::WorldShape(world, "Trail", &root->transform(), ShapeRenderer::RoundedRectangle,
                                                   {0.35f * s, 1.2f * s}, {0.0f, 0.8f * s, 0.0f},
