@@ -11,6 +11,7 @@
 #include "scenes/BattleBase.h"
 #include "scenes/BattleField.h"
 #include "scenes/BoardPanel.h"
+#include "scenes/CooldownPanel.h"
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
@@ -46,6 +47,7 @@ void BuildMainScene(engine::World& world) {
     BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);
+    BuildCooldownPanel(world, hud, battle.wall);
 }
 
 namespace {

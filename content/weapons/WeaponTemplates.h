@@ -22,6 +22,13 @@ inline constexpr const char* kShadowTemplate = "Effects/Shadow";  ///< sprite sh
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
+// Support lobs and their particle.
+inline constexpr const char* kArmorLobTemplate = "Projectiles/ArmorLob";  ///< armour to the hero
+inline constexpr const char* kGoldLobTemplate = "Projectiles/GoldLob";    ///< banknotes by the hero
+inline constexpr const char* kSoupLobTemplate = "Projectiles/SoupLob";    ///< heal
+inline constexpr const char* kSteakLobTemplate = "Projectiles/SteakLob";  ///< heal
+inline constexpr const char* kSupportParticleTemplate = "Effects/SupportParticle";  ///< a lob's landing
+
 inline constexpr const char* kEnemyBanknoteTemplate = "Pickups/EnemyBanknote";
 inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";
 inline constexpr const char* kGoldBanknoteTemplate = "Pickups/GoldBanknote";
