@@ -18,6 +18,7 @@ inline constexpr const char* kSnowStormTemplate = "Effects/SnowStorm";
 inline constexpr const char* kHitParticleTemplate = "Effects/HitParticle";
 inline constexpr const char* kShockWaveTemplate = "Effects/ShockWave";
 inline constexpr const char* kLightningTemplate = "Effects/Lightning";
+inline constexpr const char* kShadowTemplate = "Effects/Shadow";  ///< sprite shadow (a voxel piece's)
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
