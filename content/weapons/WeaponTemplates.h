@@ -21,6 +21,21 @@ inline constexpr const char* kLightningTemplate = "Effects/Lightning";
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
+// Ball flights and the volley guns that fire them.
+inline constexpr const char* kCannonBallTemplate = "Projectiles/CannonBall";      ///< cannon ball
+inline constexpr const char* kFireBallTemplate = "Projectiles/FireBall";          ///< leaves fire areas
+inline constexpr const char* kAxeBallTemplate = "Projectiles/AxeBall";            ///< spinning sling stone
+inline constexpr const char* kBombTemplate = "Projectiles/Bomb";                  ///< splashing bomb
+inline constexpr const char* kBoomerangBallTemplate = "Projectiles/BoomerangBall";///< spinning boomerang
+inline constexpr const char* kSwordBallTemplate = "Projectiles/SwordBall";        ///< sword ball
+inline constexpr const char* kFireAreaTemplate = "Effects/FireArea";              ///< patch of fire
+inline constexpr const char* kBallExplosionTemplate = "Effects/BallExplosion";    ///< a ball's blast
+inline constexpr const char* kFireBurstTemplate = "Effects/FireBurst";            ///< a fire ball's landing
+inline constexpr const char* kCannonGunTemplate = "Guns/Cannon";                  ///< GunCannonBall
+inline constexpr const char* kCatapultGunTemplate = "Guns/Catapult";              ///< GunCatapult
+inline constexpr const char* kSlingshotGunTemplate = "Guns/Slingshot";            ///< GunSapan
+inline constexpr const char* kTripleCannonGunTemplate = "Guns/TripleCannon";      ///< GunTripleCannon
+
 inline constexpr const char* kEnemyBanknoteTemplate = "Pickups/EnemyBanknote";
 inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";
 inline constexpr const char* kGoldBanknoteTemplate = "Pickups/GoldBanknote";

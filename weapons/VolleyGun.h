@@ -1,0 +1,67 @@
+#pragma once
+// Base of the volley guns (cannon, catapult, slingshot, triple cannon): each trigger starts a
+// volley of bulletCount shots, one per frame, every shot with its own fresh search in a rectangle
+// in front of the base. A shot is placed at the trigger's point, passes the gun's pass-by point
+// i modulo their count and flies on to its target along a ball flight. The guns differ only in
+// the target rule and the spawn operation they launch through.
+//
+// The rectangle: |enemy.y - range anchor.y| < attackRange_Y x range factor and |enemy.x - gun.x|
+// < attackRange_X x range factor, the enemy targetable and alive. The range anchor is the base's
+// gunRangeStartPosTR.
+//
+// The overkill guard compares the damage the launched shot will deal on its target (before a
+// critical roll) with the target's health, and only a shot that was launched can mark its target.
+// A gun without pass-by points sends its shots' first leg to the trigger's point itself.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "weapons/GunSystem.h"
+
+class BulletSpawnManager;
+class Enemy;
+class ItemGun;
+
+class VolleyGun : public GunSystem {
+public:
+    float attackRange = 0.0f;              ///< scale of the shots' range-scaled flight (times the range factor), world units
+    float criticalRatio = 0.0f;            ///< not read
+    float criticalChance = 0.0f;           ///< not read
+    float projectileSpeed = 0.0f;          ///< the shots' flight rate, 1/s over a full range
+    float projectileRotationSpeed = 0.0f;  ///< the shots' turn or spin rate, degrees per second
+    int bulletCount = 1;                   ///< shots per volley
+    std::vector<engine::Handle<engine::Transform>> inRangeTargetList;  ///< enemies of the latest search
+    engine::Handle<engine::Transform> targetTr;  ///< the target chosen last
+    engine::Handle<ItemGun> itemGun;       ///< the arena gun block that owns this gun; may be empty
+
+    /// Starts one volley from `spawnPos` (world units); `cooldown` is not used. A volley already
+    /// running goes on beside the new one.
+    void AttackSpesific(float cooldown, glm::vec3 spawnPos) override;
+    /// Turns gunBaseTR toward `targetTr` over 1/8 s: y angle atan2(dx, dy + 5) x 0.5 degrees.
+    void TurnToTargetRotation(engine::Transform* targetTr);
+    /// Damage of one shot, points: prjectileDamage raised by the damage card and the cannon bonus
+    /// (percent each).
+    float ShotDamage() const;
+
+protected:
+    /// The shots' launch orientation: the launch tilt about x.
+    static glm::quat LaunchTilt();
+    /// The target among inRangeTargetList (not empty): the nearest to the gun, the first of equals.
+    virtual engine::Transform* ChooseTarget();
+    /// Launches one shot through the gun's spawn operation: placed at `from`, first leg to
+    /// `passBy`, then on to `target` with damage `damage`.
+    virtual void LaunchShot(BulletSpawnManager& spawner, glm::vec3 from, glm::vec3 passBy, engine::Transform* target,
+                            float damage) = 0;
+
+private:
+    engine::Routine Volley(glm::vec3 from);
+    void SearchAndShoot(int shot, glm::vec3 from);
+    bool SearchTargets();
+    glm::vec3 PassByPoint(int shot, glm::vec3 from) const;
+    void OverkillGuard(engine::Transform* target);
+    engine::Routine TurnBase(glm::quat from, glm::quat to);
+    bool missingAnchorLogged_ = false;
+};
