@@ -16,6 +16,7 @@
 #include "weapons/Despawner.h"
 #include "weapons/FireArea.h"
 #include "weapons/GunSystem.h"
+#include "weapons/GurzBall.h"
 #include "weapons/LightningEffect.h"
 #include "weapons/Projectile.h"
 #include "weapons/ShockWaveParticle.h"
@@ -484,6 +485,15 @@ void BulletSpawnManager::StarSpawn(const Template& star, glm::vec3 pos, glm::qua
     point->banknotValue = banknoteValue;
     point->targetTR = targetTR;
     point->Star_Start(shakeActive);
+}
+
+// ---- the gurz ball ----
+
+void BulletSpawnManager::GurzBallSpawn(const Template& gurzBallTR, glm::vec3 pos, glm::quat rot, float _damage) {
+    GurzBall* ball = Take<GurzBall>(gurzBallTR, pos, rot);
+    if (!ball) return;
+    ball->_damage = _damage;
+    ball->GurzStart();
 }
 
 // ---- ball flights ----

@@ -1,7 +1,6 @@
 #pragma once
 // Volley gun whose every shot goes to the nearest enemy found, through SpawnCannon.
 
-#include "flow/Globals.h"
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/VolleyGun.h"
 
@@ -10,6 +9,6 @@ protected:
     void LaunchShot(BulletSpawnManager& spawner, glm::vec3 from, glm::vec3 passBy, engine::Transform* target,
                     float damage) override {
         spawner.SpawnCannon(this, projectileTR, from, passBy, LaunchTilt(), target, projectileSpeed, projectileRotationSpeed,
-                    damage, attackRange * Globals::defaultRangeFactor, explosionRadius, curveFactor, damageFactor);
+                    damage, RangeRadius(), explosionRadius, curveFactor, damageFactor);
     }
 };

@@ -1,7 +1,6 @@
 #pragma once
 // Volley gun whose every shot goes to the slingshot: the nearest enemy found, through SpawnSapan.
 
-#include "flow/Globals.h"
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/VolleyGun.h"
 
@@ -10,6 +9,6 @@ protected:
     void LaunchShot(BulletSpawnManager& spawner, glm::vec3 from, glm::vec3 passBy, engine::Transform* target,
                     float damage) override {
         spawner.SpawnSapan(this, projectileTR, from, passBy, LaunchTilt(), target, projectileSpeed, projectileRotationSpeed,
-                    damage, attackRange * Globals::defaultRangeFactor, curveFactor, explosionRadius, damageFactor);
+                    damage, RangeRadius(), curveFactor, explosionRadius, damageFactor);
     }
 };

@@ -3,7 +3,6 @@
 // through SpawnCannonTriple.
 
 #include "engine/core/World.h"
-#include "flow/Globals.h"
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/VolleyGun.h"
 
@@ -16,7 +15,7 @@ protected:
     void LaunchShot(BulletSpawnManager& spawner, glm::vec3 from, glm::vec3 passBy, engine::Transform* target,
                     float damage) override {
         spawner.SpawnCannonTriple(this, projectileTR, from, passBy, LaunchTilt(), target, projectileSpeed,
-                                  projectileRotationSpeed, damage, attackRange * Globals::defaultRangeFactor,
+                                  projectileRotationSpeed, damage, RangeRadius(),
                                   curveFactor, explosionRadius, damageFactor);
     }
 };

@@ -19,21 +19,11 @@ namespace {
 constexpr float kBaseTurnRate = 8.0f;  // the gun base turns in 1/8 s
 }  // namespace
 
-float VolleyGun::ShotDamage() const {
-    return prjectileDamage +
-           prjectileDamage * (Globals::damageUpgradeValue + float(Globals::cannonExtraDamage)) / 100.0f;
-}
+float VolleyGun::ShotDamage() const { return BonusDamage(float(Globals::cannonExtraDamage)); }
 
 glm::quat VolleyGun::LaunchTilt() { return engine::EulerToQuat({Projectile::kLaunchTiltX, 0.0f, 0.0f}); }
 
-void VolleyGun::AttackSpesific(float, glm::vec3 spawnPos) { StartRoutine(Volley(spawnPos)); }
-
-engine::Routine VolleyGun::Volley(glm::vec3 from) {
-    for (int shot = 0; shot < bulletCount; ++shot) {
-        SearchAndShoot(shot, from);
-        co_await engine::NextFrame{};
-    }
-}
+void VolleyGun::AttackSpesific(float, glm::vec3 spawnPos) { StartVolley(spawnPos); }
 
 bool VolleyGun::SearchTargets() {
     inRangeTargetList.clear();

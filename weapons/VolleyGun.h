@@ -13,29 +13,20 @@
 // critical roll) with the target's health, and only a shot that was launched can mark its target.
 // A gun without pass-by points sends its shots' first leg to the trigger's point itself.
 
-#include <vector>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "weapons/GunSystem.h"
+#include "weapons/UnitGun.h"
 
 class BulletSpawnManager;
 class Enemy;
 class ItemGun;
 
-class VolleyGun : public GunSystem {
+class VolleyGun : public UnitGun {
 public:
-    float attackRange = 0.0f;              ///< scale of the shots' range-scaled flight (times the range factor), world units
-    float criticalRatio = 0.0f;            ///< not read
-    float criticalChance = 0.0f;           ///< not read
-    float projectileSpeed = 0.0f;          ///< the shots' flight rate, 1/s over a full range
-    float projectileRotationSpeed = 0.0f;  ///< the shots' turn or spin rate, degrees per second
-    int bulletCount = 1;                   ///< shots per volley
-    std::vector<engine::Handle<engine::Transform>> inRangeTargetList;  ///< enemies of the latest search
-    engine::Handle<engine::Transform> targetTr;  ///< the target chosen last
-    engine::Handle<ItemGun> itemGun;       ///< the arena gun block that owns this gun; may be empty
+    // attackRange (the UnitGun field) only scales the shots' range-scaled flights here.
+    engine::Handle<ItemGun> itemGun;  ///< the arena gun block that owns this gun; may be empty
 
     /// Starts one volley from `spawnPos` (world units); `cooldown` is not used. A volley already
     /// running goes on beside the new one.
@@ -55,10 +46,9 @@ protected:
     /// `passBy`, then on to `target` with damage `damage`.
     virtual void LaunchShot(BulletSpawnManager& spawner, glm::vec3 from, glm::vec3 passBy, engine::Transform* target,
                             float damage) = 0;
+    void SearchAndShoot(int shot, glm::vec3 from) override;
 
 private:
-    engine::Routine Volley(glm::vec3 from);
-    void SearchAndShoot(int shot, glm::vec3 from);
     bool SearchTargets();
     glm::vec3 PassByPoint(int shot, glm::vec3 from) const;
     void OverkillGuard(engine::Transform* target);

@@ -2,12 +2,12 @@
 // ball (flame core in an orange ring, trailing sparks), the sling stone of the axe ball (grey with
 // jagged edges that show its spin), the bomb (black with a lit fuse), the boomerang ball (a bent
 // yellow blade) and the sword ball (a steel blade through a ball); the fire area (a flickering
-// orange patch with a 2D trigger that burns what stands in it), a ball's blast and a fire ball's
-// landing burst.
+// orange patch with a 2D trigger that burns what stands in it). Their hits show the fire burst or
+// the hit particle.
 
 #include <glm/glm.hpp>
 
-#include "content/weapons/ProjectileParts.h"
+#include "content/weapons/ProjectileLook.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -18,7 +18,6 @@
 #include "weapons/AxeBallProjectile.h"
 #include "weapons/BombProjectile.h"
 #include "weapons/BoomerangProjectile.h"
-#include "weapons/BulletExplosionParticle.h"
 #include "weapons/CannonBallProjectile.h"
 #include "weapons/FireArea.h"
 #include "weapons/FireBallProjectile.h"
@@ -29,6 +28,7 @@ namespace {
 using content::kProjectileOrder;
 using content::Part;
 using content::ProjectileRoot;
+using content::Trail;
 using engine::GameObject;
 using engine::ParticleSystem;
 using engine::ShapeRenderer;
@@ -42,40 +42,6 @@ constexpr float kBallContact = 0.14f;  // contact radius of a ball, world units
 const vec4 kFlame{1.0f, 0.55f, 0.1f, 1.0f};
 const vec4 kEmber{1.0f, 0.2f, 0.05f, 1.0f};
 
-// A looping trail of particles left behind a flying object.
-ParticleSystem* Trail(GameObject* object, const vec4& color, float size, float rate, int order) {
-    auto* trail = object->AddComponent<ParticleSystem>();
-    trail->rate = rate;
-    trail->speed = 0.25f;
-    trail->lifetime = 0.35f;
-    trail->size = size;
-    trail->endSize = size * 0.2f;
-    trail->color = color;
-    trail->endColor = {color.r, color.g, color.b, 0.0f};
-    trail->sortingOrder = order;
-    return trail;
-}
-
-// A one-shot burst that returns to the pool a second after its play.
-GameObject* BuildBurst(World& world, const char* name, const vec4& color, int count, float speed, float size) {
-    GameObject* root = world.CreateObject(name);
-    auto* burst = root->AddComponent<ParticleSystem>();
-    burst->loop = false;
-    burst->rate = 0.0f;
-    burst->playOnEnable = false;
-    burst->burstCount = count;
-    burst->speed = speed;
-    burst->drag = 3.0f;
-    burst->lifetime = 0.5f;
-    burst->size = size;
-    burst->endSize = size * 0.3f;
-    burst->color = color;
-    burst->endColor = {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 0.0f};
-    burst->sortingOrder = kEffectOrder;
-    root->AddComponent<BulletExplosionParticle>()->expParticle = burst;
-    return root;
-}
-
 template <class T>
 T* Ball(World& world, GameObject* root, float diameter, const vec4& color) {
     Part(world, root, "Ball", ShapeRenderer::Circle, {diameter, diameter}, {0.0f, 0.0f}, color, kProjectileOrder);
@@ -87,8 +53,8 @@ GameObject* BuildCannonBall(World& world) {
     auto* ball = Ball<CannonBallProjectile>(world, root, 0.22f, {0.16f, 0.17f, 0.2f, 1.0f});
     Part(world, root, "Glint", ShapeRenderer::Circle, {0.06f, 0.06f}, {-0.04f, 0.04f}, {0.75f, 0.78f, 0.85f, 1.0f},
          kProjectileOrder + 1);
-    Trail(root, {0.55f, 0.55f, 0.6f, 0.6f}, 0.1f, 25.0f, kProjectileOrder - 1);  // gun smoke
-    ball->hitParticleTR = content::kBallExplosionTemplate;
+    Trail(root, {0.55f, 0.55f, 0.6f, 0.6f}, 0.1f, 25.0f);  // gun smoke
+    ball->hitParticleTR = content::kFireBurstTemplate;
     return root;
 }
 
@@ -97,7 +63,7 @@ GameObject* BuildFireBall(World& world) {
     auto* ball = Ball<FireBallProjectile>(world, root, 0.26f, kFlame);
     Part(world, root, "Core", ShapeRenderer::Circle, {0.13f, 0.13f}, {0.0f, 0.0f}, {1.0f, 0.95f, 0.45f, 1.0f},
          kProjectileOrder + 1);
-    Trail(root, kEmber, 0.16f, 50.0f, kProjectileOrder - 1);
+    Trail(root, kEmber, 0.16f, 50.0f);
     ball->hitParticleTR = content::kFireBurstTemplate;
     ball->fireAreaTR = content::kFireAreaTemplate;
     return root;
@@ -112,7 +78,7 @@ GameObject* BuildAxeBall(World& world) {
     edge->points = {{0.0f, 0.13f}, {-0.05f, 0.05f}, {0.05f, 0.05f}};
     auto* back = Part(world, root, "Edge2", ShapeRenderer::Polygon, {1.0f, 1.0f}, {0.0f, 0.0f}, stone, kProjectileOrder);
     back->points = {{0.0f, -0.13f}, {0.05f, -0.05f}, {-0.05f, -0.05f}};
-    ball->hitParticleTR = content::kBallExplosionTemplate;
+    ball->hitParticleTR = content::kFireBurstTemplate;
     return root;
 }
 
@@ -123,9 +89,9 @@ GameObject* BuildBomb(World& world) {
          kProjectileOrder + 1);
     GameObject* spark = world.CreateObject("Spark", &root->transform());
     spark->transform().SetLocalPosition({0.0f, 0.16f, 0.0f});
-    Trail(spark, {1.0f, 0.9f, 0.3f, 1.0f}, 0.07f, 40.0f, kProjectileOrder + 2);
+    Trail(spark, {1.0f, 0.9f, 0.3f, 1.0f}, 0.07f, 40.0f)->sortingOrder = kProjectileOrder + 2;
     ball->hitParticleTR = content::kHitParticleTemplate;
-    ball->explosionParticleTR = content::kBallExplosionTemplate;
+    ball->explosionParticleTR = content::kFireBurstTemplate;
     return root;
 }
 
@@ -136,7 +102,7 @@ GameObject* BuildBoomerangBall(World& world) {
                        {0.95f, 0.8f, 0.2f, 1.0f}, kProjectileOrder);
     blade->points = {{-0.16f, -0.08f}, {0.0f, 0.1f}, {0.16f, -0.08f}, {0.0f, 0.03f}};
     ball->hitParticleTR = content::kHitParticleTemplate;
-    ball->explosionParticleTR = content::kBallExplosionTemplate;
+    ball->explosionParticleTR = content::kFireBurstTemplate;
     return root;
 }
 
@@ -146,7 +112,7 @@ GameObject* BuildSwordBall(World& world) {
     Part(world, root, "Blade", ShapeRenderer::Rectangle, {0.04f, 0.32f}, {0.0f, 0.04f}, {0.85f, 0.88f, 0.95f, 1.0f},
          kProjectileOrder + 1);
     ball->hitParticleTR = content::kHitParticleTemplate;
-    ball->explosionParticleTR = content::kBallExplosionTemplate;
+    ball->explosionParticleTR = content::kFireBurstTemplate;
     return root;
 }
 
@@ -157,9 +123,9 @@ GameObject* BuildFireArea(World& world) {
     auto* rim = Part(world, root, "Rim", ShapeRenderer::Ring, {1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.3f, 0.05f, 0.7f},
                      kFireFloorOrder + 1);
     rim->ringThickness = 0.06f;
-    auto* flames = Trail(root, kFlame, 0.14f, 30.0f, kEffectOrder - 10);
+    auto* flames = content::FadingDots(root, kFlame, 0.14f, 0.5f, kEffectOrder - 10);
+    flames->rate = 30.0f;
     flames->speed = 0.6f;
-    flames->lifetime = 0.5f;
     auto* trigger = root->AddComponent<engine::CircleCollider2D>();
     trigger->SetRadius(0.5f);
     trigger->SetIsTrigger(true);
@@ -176,12 +142,6 @@ const engine::Registration kRegisterBallFlights([] {
     Templates::Register(content::kBoomerangBallTemplate, BuildBoomerangBall);
     Templates::Register(content::kSwordBallTemplate, BuildSwordBall);
     Templates::Register(content::kFireAreaTemplate, BuildFireArea);
-    Templates::Register(content::kBallExplosionTemplate, [](World& world) {
-        return BuildBurst(world, content::kBallExplosionTemplate, {1.0f, 0.8f, 0.35f, 1.0f}, 22, 3.0f, 0.16f);
-    });
-    Templates::Register(content::kFireBurstTemplate, [](World& world) {
-        return BuildBurst(world, content::kFireBurstTemplate, kEmber, 18, 2.2f, 0.18f);
-    });
 });
 
 }  // namespace

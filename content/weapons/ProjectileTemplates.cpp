@@ -2,7 +2,7 @@
 // shaft with a bright head). Each carries a trigger sphere for contacts, a kinematic body and an
 // explosion sphere at rest.
 
-#include "content/weapons/ProjectileParts.h"
+#include "content/weapons/ProjectileLook.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/weapons/ProjectileParts.h"
+#include "content/weapons/ProjectileLook.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Pieces every projectile template is built from: the root with its kinematic body, contact
-// sphere and explosion sphere at rest on the "Projectile" layer, and flat shapes drawn on it.
+// Pieces every projectile template is made of: the root with its kinematic body, trigger sphere
+// and explosion sphere at rest (on the "Projectile" layer), flat shapes drawn along the
+// projectile's up axis, and a world-space particle trail.
 
 #include <glm/glm.hpp>
 
@@ -9,15 +10,15 @@
 #include "engine/core/World.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/physics3d/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 
 namespace content {
 
-/// Sorting order of flying projectiles: above the units of the field, below the effects.
+/// Projectiles draw above the units of the field (which sort around -2000 to 2100).
 inline constexpr int kProjectileOrder = 2900;
 
-/// Adds the projectile T to `root` with the body, contact sphere (`contactRadius`, world units)
-/// and explosion sphere every projectile shares, and puts the tree on the "Projectile" layer.
+/// Adds the body, contact sphere of `contactRadius`, explosion sphere and the projectile T.
 template <class T>
 T* ProjectileRoot(engine::World& world, engine::GameObject* root, float contactRadius) {
     auto* body = root->AddComponent<engine::Rigidbody>();
@@ -38,7 +39,7 @@ T* ProjectileRoot(engine::World& world, engine::GameObject* root, float contactR
     return projectile;
 }
 
-/// A flat shape on `root` at local (`at`, 0); returns its renderer.
+/// A flat shape child of `root`, centred at `at` (local units).
 inline engine::ShapeRenderer* Part(engine::World& world, engine::GameObject* root, const char* name,
                                    engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec2 at, glm::vec4 color,
                                    int order) {
@@ -50,6 +51,27 @@ inline engine::ShapeRenderer* Part(engine::World& world, engine::GameObject* roo
     renderer->color = color;
     renderer->sortingOrder = order;
     return renderer;
+}
+
+/// A particle system on `object` whose dots shrink to a fifth and fade out over `lifetime` seconds.
+inline engine::ParticleSystem* FadingDots(engine::GameObject* object, glm::vec4 color, float size, float lifetime,
+                                          int order) {
+    auto* dots = object->AddComponent<engine::ParticleSystem>();
+    dots->lifetime = lifetime;
+    dots->size = size;
+    dots->endSize = size * 0.2f;
+    dots->color = color;
+    dots->endColor = {color.r, color.g, color.b, 0.0f};
+    dots->sortingOrder = order;
+    return dots;
+}
+
+/// A trail of dots left where the projectile has been (`rate` per second).
+inline engine::ParticleSystem* Trail(engine::GameObject* root, glm::vec4 color, float size, float rate) {
+    engine::ParticleSystem* trail = FadingDots(root, color, size, 0.35f, kProjectileOrder - 1);
+    trail->rate = rate;
+    trail->speed = 0.15f;
+    return trail;
 }
 
 }  // namespace content
