@@ -15,6 +15,7 @@
 #include "weapons/BulletExplosionParticle.h"
 #include "weapons/Despawner.h"
 #include "weapons/GunSystem.h"
+#include "weapons/GurzBall.h"
 #include "weapons/LightningEffect.h"
 #include "weapons/Projectile.h"
 #include "weapons/ShockWaveParticle.h"
@@ -481,4 +482,13 @@ void BulletSpawnManager::StarSpawn(const Template& star, glm::vec3 pos, glm::qua
     point->banknotValue = banknoteValue;
     point->targetTR = targetTR;
     point->Star_Start(shakeActive);
+}
+
+// ---- the gurz ball ----
+
+void BulletSpawnManager::GurzBallSpawn(const Template& gurzBallTR, glm::vec3 pos, glm::quat rot, float _damage) {
+    GurzBall* ball = Take<GurzBall>(gurzBallTR, pos, rot);
+    if (!ball) return;
+    ball->_damage = _damage;
+    ball->GurzStart();
 }

@@ -22,6 +22,23 @@ inline constexpr const char* kShadowTemplate = "Effects/Shadow";  ///< sprite sh
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
+// ---- unit projectiles, the enemy shot and the gurz ball, with their hit particles ----
+inline constexpr const char* kStoneTemplate = "Projectiles/Stone";              ///< arc throw, grey stone
+inline constexpr const char* kSlingTemplate = "Projectiles/IceShard";           ///< arc throw, sling class
+inline constexpr const char* kBananaTemplate = "Projectiles/Banana";            ///< arc throw
+inline constexpr const char* kBoneTemplate = "Projectiles/Bone";                ///< arc throw dipping in depth
+inline constexpr const char* kBossProjectileTemplate = "Projectiles/BossOrb";   ///< the boss weapon's throw
+inline constexpr const char* kSpearTemplate = "Projectiles/Spear";              ///< flat arc throw
+inline constexpr const char* kTorchTemplate = "Projectiles/Torch";              ///< arc throw with a fire splash
+inline constexpr const char* kBoneMeleeTemplate = "Projectiles/BoneClub";       ///< melee thrust
+inline constexpr const char* kSpearMeleeTemplate = "Projectiles/SpearThrust";   ///< melee thrust
+inline constexpr const char* kEnemyShotTemplate = "Projectiles/EnemyShot";      ///< the enemy guns' shot
+inline constexpr const char* kGurzBallTemplate = "Projectiles/GurzBall";        ///< rolls up the field
+inline constexpr const char* kStoneDustTemplate = "Effects/StoneDust";          ///< stone, bone and club hits
+inline constexpr const char* kFireBurstTemplate = "Effects/FireBurst";          ///< torch landing
+inline constexpr const char* kIceBurstTemplate = "Effects/IceBurst";            ///< ice shard hits
+inline constexpr const char* kEnemyShotBurstTemplate = "Effects/EnemyShotBurst";  ///< enemy shot and boss orb hits
+
 inline constexpr const char* kEnemyBanknoteTemplate = "Pickups/EnemyBanknote";
 inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";
 inline constexpr const char* kGoldBanknoteTemplate = "Pickups/GoldBanknote";

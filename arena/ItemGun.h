@@ -1,0 +1,10 @@
+#pragma once
+// A gun block of the ball arena (declared with what the unit guns call; the arena comes later).
+
+#include "engine/core/Component.h"
+
+class ItemGun : public engine::Component {
+public:
+    /// Replays the block's "attack" animation.
+    void AttackAnimation() {}
+};
