@@ -21,6 +21,7 @@
 #include "scenes/UpgradePanel.h"
 #include "scenes/WaveBar.h"
 #include "scenes/WaveTexts.h"
+#include "scenes/WeaponStrikes.h"
 #include "uikit/UiFactory.h"
 
 namespace scenes {
@@ -44,6 +45,7 @@ void BuildMainScene(engine::World& world) {
 
     const BattleBase battle = BuildBattleBase(world, hud, topBar);
     BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
+    BuildWeaponStrikes(battle, field.camera);
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);
 }

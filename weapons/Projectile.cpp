@@ -101,7 +101,7 @@ engine::Routine Projectile::ExplosionGrowth() {
     Despawn();
 }
 
-bool Projectile::CriticalRoll(float* damage) const {
+bool Projectile::CriticalRoll(float* damage) {
     if (Globals::criticalChanceLevel <= 0) return false;
     const int roll = engine::World::Get().random().RangeInclusive(1, 100);
     if (Globals::criticalChanceUpgradeValue + Globals::criticalChanceAbility < float(roll)) return false;

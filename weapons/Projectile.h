@@ -108,7 +108,7 @@ public:
     /// The critical roll on `damage` (only with a critical-chance card level above 0: r in 1..100,
     /// critical when card + skill chance >= r, adding card + skill bonus percent). Returns whether
     /// the hit is critical.
-    bool CriticalRoll(float* damage) const;
+    static bool CriticalRoll(float* damage);
     /// A damaging hit on `targetTR`: critical roll, times damageFactor when `scaledByFactor`,
     /// GetDamage on its damage interface, then the damage number at `numberPos`. Nothing happens
     /// when the object has no damage interface. Returns the damage dealt (0 when none).
