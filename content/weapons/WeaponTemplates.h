@@ -46,6 +46,19 @@ inline constexpr const char* kFireBurstTemplate = "Effects/FireBurst";          
 inline constexpr const char* kIceBurstTemplate = "Effects/IceBurst";            ///< ice shard hits
 inline constexpr const char* kEnemyShotBurstTemplate = "Effects/EnemyShotBurst";  ///< enemy shot and boss orb hits
 
+// ---- ball flights, the fire area and the volley guns that fire them ----
+inline constexpr const char* kCannonBallTemplate = "Projectiles/CannonBall";      ///< cannon ball
+inline constexpr const char* kFireBallTemplate = "Projectiles/FireBall";          ///< leaves fire areas
+inline constexpr const char* kAxeBallTemplate = "Projectiles/AxeBall";            ///< spinning sling stone
+inline constexpr const char* kBombTemplate = "Projectiles/Bomb";                  ///< splashing bomb
+inline constexpr const char* kBoomerangBallTemplate = "Projectiles/BoomerangBall";///< spinning boomerang
+inline constexpr const char* kSwordBallTemplate = "Projectiles/SwordBall";        ///< sword ball
+inline constexpr const char* kFireAreaTemplate = "Effects/FireArea";              ///< patch of fire
+inline constexpr const char* kCannonGunTemplate = "Guns/Cannon";                  ///< GunCannonBall
+inline constexpr const char* kCatapultGunTemplate = "Guns/Catapult";              ///< GunCatapult
+inline constexpr const char* kSlingshotGunTemplate = "Guns/Slingshot";            ///< GunSapan
+inline constexpr const char* kTripleCannonGunTemplate = "Guns/TripleCannon";      ///< GunTripleCannon
+
 inline constexpr const char* kEnemyBanknoteTemplate = "Pickups/EnemyBanknote";
 inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";
 inline constexpr const char* kGoldBanknoteTemplate = "Pickups/GoldBanknote";
