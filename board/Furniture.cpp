@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "board/CollectableAbility.h"
+#include "board/LocalSlide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Mathf.h"
@@ -137,11 +138,5 @@ void Furniture::CollectSpear(engine::Transform* collectPosTR) {
 engine::Routine Furniture::Stick(engine::Handle<engine::Transform> point) {
     if (!point) co_return;
     transform().SetParent(point.Get(), true);
-    const glm::vec2 from(transform().localPosition());
-    float c = 0.0f;
-    while (c < 1.0f) {
-        c = engine::mathf::Clamp01(c + 4.0f * world().deltaTime());
-        transform().SetLocalPosition({glm::mix(from, glm::vec2(0.0f), c), 0.0f});
-        co_await engine::NextFrame{};
-    }
+    co_await SlideToLocalOrigin(transform(), world());
 }
