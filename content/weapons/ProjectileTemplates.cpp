@@ -2,13 +2,11 @@
 // shaft with a bright head). Each carries a trigger sphere for contacts, a kinematic body and an
 // explosion sphere at rest.
 
+#include "content/weapons/ProjectileLook.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/physics3d/Rigidbody.h"
-#include "engine/physics3d/SphereCollider.h"
 #include "engine/render/ShapeRenderer.h"
 #include "weapons/DirectFlightProjectile.h"
 
@@ -18,39 +16,9 @@ using engine::GameObject;
 using engine::ShapeRenderer;
 using engine::World;
 
-constexpr int kProjectileOrder = 2900;
-
-// The body, contact sphere and explosion sphere every projectile template shares.
-template <class T>
-T* ProjectileRoot(World& world, GameObject* root, float contactRadius) {
-    auto* body = root->AddComponent<engine::Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
-    auto* contact = root->AddComponent<engine::SphereCollider>();
-    contact->radius = contactRadius;
-    contact->isTrigger = true;
-    GameObject* blast = world.CreateObject("Explosion", &root->transform());
-    auto* sphere = blast->AddComponent<engine::SphereCollider>();
-    sphere->radius = 0.0f;
-    sphere->isTrigger = true;
-    root->SetLayerRecursively(engine::Layers::NameToLayer("Projectile"));  // see content/GameLayers
-    auto* projectile = root->AddComponent<T>();
-    projectile->_rigidBody = body;
-    projectile->_collider = contact;
-    projectile->expCollider = sphere;
-    return projectile;
-}
-
-void Part(World& world, GameObject* root, const char* name, ShapeRenderer::Shape shape, glm::vec2 size,
-          glm::vec2 at, glm::vec4 color, int order) {
-    GameObject* part = world.CreateObject(name, &root->transform());
-    part->transform().SetLocalPosition({at, 0.0f});
-    auto* renderer = part->AddComponent<ShapeRenderer>();
-    renderer->shape = shape;
-    renderer->size = size;
-    renderer->color = color;
-    renderer->sortingOrder = order;
-}
+using content::kProjectileOrder;
+using content::Part;
+using content::ProjectileRoot;
 
 GameObject* BuildBolt(World& world) {
     GameObject* root = world.CreateObject(content::kBoltTemplate);
