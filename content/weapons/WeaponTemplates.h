@@ -21,6 +21,18 @@ inline constexpr const char* kLightningTemplate = "Effects/Lightning";
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
+// The hero's hand weapons: their direct-flight shots and the guns themselves.
+inline constexpr const char* kCrossbowBoltTemplate = "Projectiles/CrossbowBolt";
+inline constexpr const char* kMultiBoltTemplate = "Projectiles/MultiBolt";
+inline constexpr const char* kBulletTemplate = "Projectiles/Bullet";
+inline constexpr const char* kHandBombTemplate = "Projectiles/HandBomb";  ///< a bullet with a splash
+inline constexpr const char* kSideBoomerangTemplate = "Projectiles/SideBoomerang";
+inline constexpr const char* kPistolGunTemplate = "HeroGuns/Pistol";
+inline constexpr const char* kCrossbowGunTemplate = "HeroGuns/Crossbow";
+inline constexpr const char* kCrossbowMultipleGunTemplate = "HeroGuns/CrossbowMultiple";
+inline constexpr const char* kBombGunTemplate = "HeroGuns/Bomb";
+inline constexpr const char* kBoomerangGunTemplate = "HeroGuns/Boomerang";
+
 inline constexpr const char* kEnemyBanknoteTemplate = "Pickups/EnemyBanknote";
 inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";
 inline constexpr const char* kGoldBanknoteTemplate = "Pickups/GoldBanknote";
