@@ -1,6 +1,7 @@
 #include "board/Claw.h"
 
 #include "board/ClawPart.h"
+#include "board/Furniture.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 void Claw::FingerBodies(bool dynamic) const {
@@ -23,7 +24,15 @@ void Claw::OnCloseEntry() {
         if (ClawPart* part = finger.Get()) part->ClawClose();
 }
 
-void Claw::OnRiseEntry() { FingerBodies(false); }
+void Claw::OnRiseEntry() {
+    FingerBodies(false);
+    CarryHeldPieces();
+}
+
+// The lift pushes the grab zone's pieces up as the claw rises.
+void Claw::OnRiseFrame() {
+    for (Furniture* piece : Live(furnitureList)) piece->ImpulseUp();
+}
 
 void Claw::OnArrival() {
     for (const auto& finger : clawPartList)

@@ -19,7 +19,9 @@ protected:
     void OnDiveEntry() override;
     void OnCloseEntry() override;
     void OnRiseEntry() override;
+    void OnRiseFrame() override;
     void OnArrival() override;
+    void OnCollected() override { furnitureList.clear(); }
     void OnReset() override;
 
 private:

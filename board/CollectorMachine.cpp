@@ -23,15 +23,14 @@ void SetFill(const engine::Handle<engine::Image>& image, float amount) {
     if (engine::Image* fill = image.Get()) fill->fillAmount = amount;
 }
 
-// Live pieces of a list, in order.
-std::vector<Furniture*> Live(const std::vector<engine::Handle<Furniture>>& list) {
+}  // namespace
+
+std::vector<Furniture*> CollectorMachine::Live(const std::vector<engine::Handle<Furniture>>& list) {
     std::vector<Furniture*> live;
     for (const auto& entry : list)
         if (Furniture* piece = entry.Get()) live.push_back(piece);
     return live;
 }
-
-}  // namespace
 
 float CollectorMachine::SafeSpeedFactor() const {
     if (speedFactor > 0.0f) return speedFactor;
@@ -106,21 +105,15 @@ engine::Routine CollectorMachine::Cycle() {
             if (clawBodyTR) clawBodyTR->SetLocalPosition(glm::vec3(0.0f));
             co_await engine::NextFrame{};
         }
-        // Rise, carrying what the grab zone holds now.
+        // Rise (the machine takes its pieces on its own way in OnRiseEntry).
         OnRiseEntry();
         if (engine::Rigidbody2D* head = HeadBody()) head->SetBodyType(engine::BodyType2D::Static);
-        for (Furniture* piece : Live(furnitureList)) {
-            if (std::find(furnitureCollectedList.begin(), furnitureCollectedList.end(), piece) ==
-                furnitureCollectedList.end())
-                furnitureCollectedList.emplace_back(piece);
-            Carry(*piece);
-        }
         for (float c = 0.0f; clawParentTR && clawFirstPos.y - clawParentTR->localPosition().y > 0.1f;) {
             c = Clamp01(c + world().deltaTime());
             const float step = RiseStep(c, world().deltaTime(), Globals::gameActive2, SafeSpeedFactor(), clawMoveSpeed);
             const glm::vec2 at(clawParentTR->localPosition());
             clawParentTR->SetLocalPosition({glm::mix(at, clawFirstPos, step), 0.0f});
-            for (Furniture* piece : Live(furnitureList)) piece->ImpulseUp();
+            OnRiseFrame();
             co_await engine::NextFrame{};
         }
         // Arrival.
@@ -141,6 +134,15 @@ engine::Routine CollectorMachine::Cycle() {
     }
 }
 
+void CollectorMachine::CarryHeldPieces() {
+    for (Furniture* piece : Live(furnitureList)) {
+        if (std::find(furnitureCollectedList.begin(), furnitureCollectedList.end(), piece) ==
+            furnitureCollectedList.end())
+            furnitureCollectedList.emplace_back(piece);
+        Carry(*piece);
+    }
+}
+
 void CollectorMachine::Carry(Furniture& piece) {
     if (auto* contact = piece.GetComponent<engine::Collider2D>()) contact->SetEnabled(false);
     if (engine::Rigidbody2D* body = piece._rb.Get()) body->SetBodyType(engine::BodyType2D::Static);
@@ -150,11 +152,17 @@ void CollectorMachine::Carry(Furniture& piece) {
 void CollectorMachine::Release(Furniture& piece) {
     piece.transform().SetParent(nullptr, true);
     if (auto* contact = piece.GetComponent<engine::Collider2D>()) contact->SetEnabled(true);
-    if (engine::Rigidbody2D* body = piece._rb.Get()) body->SetBodyType(engine::BodyType2D::Dynamic);
+    if (!piece._rb) {
+        auto* body = piece.gameObject().AddComponent<engine::Rigidbody2D>();
+        body->SetDrag(4.0f);  // as a settled piece
+        piece._rb = body;
+    }
+    piece._rb->SetBodyType(engine::BodyType2D::Dynamic);
 }
 
 void CollectorMachine::Collect() {
-    const std::vector<Furniture*> taken = Live(furnitureCollectedList);
+    std::vector<engine::Handle<Furniture>>& list = TakenPieces();
+    const std::vector<Furniture*> taken = Live(list);
     for (Furniture* piece : taken) piece->magnetActive = false;
     for (Furniture* piece : taken) {
         if (piece->soldierActive) piece->CollectSoldier();
@@ -163,8 +171,8 @@ void CollectorMachine::Collect() {
         // A piece that yields nothing drops back into the pit instead of riding the machine forever.
         if (!piece->soldierActive && !piece->weaponActive && !piece->abilityActive) Release(*piece);
     }
-    furnitureCollectedList.clear();
-    furnitureList.clear();
+    list.clear();
+    OnCollected();
 }
 
 void CollectorMachine::TouchWait(float seconds) {

@@ -52,7 +52,8 @@ public:
     void GrabZoneEnter(Furniture* piece);
     void GrabZoneExit(Furniture* piece);
     /// Hands every taken piece to its collection (run at the end of each rise); pieces with no
-    /// flag are let go, destroyed ones skipped; both lists end empty.
+    /// flag are let go, destroyed ones skipped; the taken list ends empty (the claw's grab zone
+    /// list too).
     void Collect();
     /// speedFactor where a division needs it: 1 when it is not positive.
     float SafeSpeedFactor() const;
@@ -71,15 +72,26 @@ protected:
     virtual void OnDiveEntry() {}
     virtual void OnCloseEntry() {}
     virtual void OnRiseEntry() {}
+    /// Each frame of the rise, after the head moved.
+    virtual void OnRiseFrame() {}
     virtual void OnArrival() {}
+    /// The pieces the arrival collects (`furnitureCollectedList` unless the machine keeps others).
+    virtual std::vector<engine::Handle<Furniture>>& TakenPieces() { return furnitureCollectedList; }
+    /// Runs after the collection has emptied the taken pieces.
+    virtual void OnCollected() {}
     /// Puts the machine's own parts back at rest (motors off and the like).
     virtual void OnReset() {}
 
     engine::Rigidbody2D* HeadBody() const;
+    /// Takes every piece of `furnitureList` onto the collected list and carries it up.
+    void CarryHeldPieces();
     /// Parents a piece to the head with its collider off and its body static.
     void Carry(Furniture& piece);
-    /// Lets a carried piece go where it is: unparented, collider on, body dynamic.
+    /// Lets a carried piece go where it is: unparented, collider on, body dynamic (a piece that
+    /// lost its body on a spear gets a new one).
     static void Release(Furniture& piece);
+    /// Live pieces of a list, in order.
+    static std::vector<Furniture*> Live(const std::vector<engine::Handle<Furniture>>& list);
 
 private:
     void RecordRest();

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "board/CollectableAbility.h"
+#include "board/LocalSlide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Mathf.h"
@@ -41,16 +42,18 @@ float Furniture::MagnetForce(float pieceY, float magnetY, float impulseFactor) {
 
 void Furniture::MagnetImpulse(engine::Transform* impulseTR, float _impulseFactor) {
     magnetActive = true;
-    // One pull per piece: a piece that leaves and re-enters a field is not pulled twice.
-    StopRoutine(pull_);
-    pull_ = StartRoutine(MagnetPull(engine::Handle<engine::Transform>(impulseTR), _impulseFactor));
+    pullTarget_ = impulseTR;
+    pullFactor_ = _impulseFactor;
+    // One pull per piece: a piece that leaves and re-enters a field before its pull has seen the
+    // flag fall keeps that one pull (toward the newest point), and is not pulled twice a frame.
+    if (!pull_.Running()) pull_ = StartRoutine(MagnetPull());
 }
 
-engine::Routine Furniture::MagnetPull(engine::Handle<engine::Transform> target, float factor) {
+engine::Routine Furniture::MagnetPull() {
     while (magnetActive) {
         engine::Rigidbody2D* body = _rb.Get();
-        if (body && target) {
-            const float force = MagnetForce(transform().position().y, target->position().y, factor);
+        if (body && pullTarget_) {
+            const float force = MagnetForce(transform().position().y, pullTarget_->position().y, pullFactor_);
             body->AddForce({0.0f, force * world().deltaTime() * 60.0f});
         }
         co_await engine::NextFrame{};
@@ -135,11 +138,5 @@ void Furniture::CollectSpear(engine::Transform* collectPosTR) {
 engine::Routine Furniture::Stick(engine::Handle<engine::Transform> point) {
     if (!point) co_return;
     transform().SetParent(point.Get(), true);
-    const glm::vec2 from(transform().localPosition());
-    float c = 0.0f;
-    while (c < 1.0f) {
-        c = engine::mathf::Clamp01(c + 4.0f * world().deltaTime());
-        transform().SetLocalPosition({glm::mix(from, glm::vec2(0.0f), c), 0.0f});
-        co_await engine::NextFrame{};
-    }
+    co_await SlideToLocalOrigin(transform(), world());
 }

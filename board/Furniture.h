@@ -52,10 +52,12 @@ private:
     void Fly(Flight flight, bool dropBody);
     void EndOf(Flight flight, glm::vec2 end);
     engine::Routine Appearance();
-    engine::Routine MagnetPull(engine::Handle<engine::Transform> target, float factor);
+    engine::Routine MagnetPull();
     engine::Routine Flights();
     engine::Routine Stick(engine::Handle<engine::Transform> point);
     std::deque<Flight> flights_;          // collections waiting for their flight, in call order
     bool flying_ = false;
     engine::RoutineHandle pull_;
+    engine::Handle<engine::Transform> pullTarget_;  // the running pull's point and strength
+    float pullFactor_ = 0.0f;
 };

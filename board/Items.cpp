@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "board/Claw.h"
+#include "board/Magnet.h"
+#include "board/SpearCollector.h"
 #include "board/FurnitureSpawner.h"
 #include "board/ItemStatsManager.h"
 #include "board/ItemSubSlots.h"
@@ -585,13 +587,17 @@ void Items::OnTriggerExit2D(engine::Collider2D& other) {
 // ---- battle side ----
 
 void Items::ItemRunStart() {
-    // Only the current level's machine is shown, and it starts its dive cycle. (Magnets and spear
-    // collectors come with their own work.)
-    if (isClaw) {
-        ShowOnly(clawList, itemMergeLevel, true);
-        if (itemMergeLevel >= 0 && size_t(itemMergeLevel) < clawList.size())
-            if (Claw* claw = clawList[size_t(itemMergeLevel)].Get()) claw->RunStart();
-    }
+    // Of each machine kind the item carries, only the current level's machine is shown, and it
+    // starts its dive cycle.
+    auto machines = [this](const auto& list, bool carried) {
+        if (!carried) return;
+        ShowOnly(list, itemMergeLevel, true);
+        if (itemMergeLevel >= 0 && size_t(itemMergeLevel) < list.size())
+            if (IClaw* machine = list[size_t(itemMergeLevel)].Get()) machine->RunStart();
+    };
+    machines(clawList, isClaw);
+    machines(magnetList, isMagnet);
+    machines(spearCollectList, isSpearCollect);
     auto start = [this](const auto& list, bool carried) {
         if (carried && itemMergeLevel >= 0 && size_t(itemMergeLevel) < list.size())
             if (auto* behaviour = list[size_t(itemMergeLevel)].Get()) behaviour->SpawnStart();

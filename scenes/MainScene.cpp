@@ -11,6 +11,7 @@
 #include "scenes/BattleBase.h"
 #include "scenes/BattleField.h"
 #include "scenes/BoardPanel.h"
+#include "scenes/CooldownPanel.h"
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
@@ -21,6 +22,7 @@
 #include "scenes/UpgradePanel.h"
 #include "scenes/WaveBar.h"
 #include "scenes/WaveTexts.h"
+#include "scenes/WeaponStrikes.h"
 #include "uikit/UiFactory.h"
 
 namespace scenes {
@@ -44,8 +46,10 @@ void BuildMainScene(engine::World& world) {
 
     const BattleBase battle = BuildBattleBase(world, hud, topBar);
     BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
+    BuildWeaponStrikes(battle, field.camera);
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);
+    BuildCooldownPanel(world, hud, battle.wall);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "board/SpawnersData.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "flow/Globals.h"
 #include "flow/LevelManager.h"
@@ -130,29 +131,44 @@ void PlayerManager::CheckAreThereSoldier() {
 }
 
 void PlayerManager::ArrowRain(int _level, glm::vec3 createPos) {
-    if (!_spawnersData || _level < 0 || size_t(_level) >= _spawnersData->arrowRain.size()) return;
-    std::vector<engine::Handle<Enemy>> shuffled = enemyList;
+    const WeaponSpawnerStruct* row = _spawnersData ? LevelRow(_spawnersData->arrowRain, _level, "arrowRain") : nullptr;
+    if (!row) return;
+    std::vector<Enemy*> shuffled = LiveEnemies();
     ShuffleList(shuffled);
-    const auto& row = _spawnersData->arrowRain[size_t(_level)];
-    const size_t count = std::min(shuffled.size(), size_t(std::max(row.bulletCount, 0)));
+    const size_t count = std::min(shuffled.size(), size_t(std::max(row->bulletCount, 0)));
+    const glm::vec3 from = StrikePointOf(createPos);
     for (size_t i = 0; i < count; ++i) {
-        engine::GameObject* made = world().Instantiate(arrowWeapon, createPos);
+        engine::GameObject* made = world().Instantiate(arrowWeapon, from);
         if (!made) continue;
-        if (auto* arrow = made->GetComponent<ArrowWeapon>()) arrow->GoEnemy(shuffled[i].Get(), row.attackDamage);
+        if (auto* arrow = made->GetComponent<ArrowWeapon>()) arrow->GoEnemy(shuffled[i], row->attackDamage);
     }
 }
 
 void PlayerManager::DropStone(const engine::Template& source, int level, glm::vec3 createPos) {
-    if (!_spawnersData || level < 0 || size_t(level) >= _spawnersData->crushinStone.size()) return;
-    engine::GameObject* made = world().Instantiate(source, createPos);
+    // The ice block gets the stone's damage of its level too, and does not use it.
+    const WeaponSpawnerStruct* row = _spawnersData ? LevelRow(_spawnersData->crushinStone, level, "crushinStone") : nullptr;
+    if (!row) return;
+    engine::GameObject* made = world().Instantiate(source, StrikePointOf(createPos));
     if (!made) return;
     auto* stone = made->GetComponent<::CrushingStone>();
     if (!stone) return;
     stone->itemLevel = level;
     crushingStoneList.emplace_back(stone);
-    stone->GoEnemy(_spawnersData->crushinStone[size_t(level)].attackDamage);
+    stone->GoEnemy(row->attackDamage);
 }
 
 void PlayerManager::CrushingStone(int _level, glm::vec3 createPos) { DropStone(crushingStone, _level, createPos); }
 
 void PlayerManager::Snowflake(int _level, glm::vec3 createPos) { DropStone(crushingIce, _level, createPos); }
+
+glm::vec3 PlayerManager::StrikePointOf(glm::vec3 boardPos) const {
+    const engine::Camera* board = boardCamera.Get();
+    const engine::Camera* field = fieldCamera.Get();
+    if (!board || !field) return boardPos;
+    const glm::vec3 screen = board->WorldToScreenPoint(boardPos);
+    // The ray through that screen point meets the ground where it crosses z = 0.
+    const glm::vec3 near = field->ScreenToWorldPoint({screen.x, screen.y, 1.0f});
+    const glm::vec3 far = field->ScreenToWorldPoint({screen.x, screen.y, 2.0f});
+    if (far.z == near.z) return {near.x, near.y, 0.0f};
+    return near + (far - near) * (-near.z / (far.z - near.z));
+}

@@ -18,6 +18,7 @@
 #include "flow/Singleton.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Text;
 class Transform;
@@ -54,6 +55,8 @@ public:
     int regularRemovedCount = 0;         ///< regular (not boss, not minion) enemies removed this wave
     engine::Handle<engine::Text> enemyCountText;       ///< shows currentEnemyCount
     engine::Handle<engine::GameObject> enemyCountPanelGO;  ///< the counter panel
+    engine::Handle<engine::Camera> boardCamera;  ///< draws the merge board, whose items start the strikes
+    engine::Handle<engine::Camera> fieldCamera;  ///< draws the battlefield, where the strikes fly
 
     /// Writes currentEnemyCount into the counter label.
     void EnemiesCountSet();
@@ -79,10 +82,14 @@ public:
     void AllCrushingDestroy();
     /// The enemy speed-up when nothing is left to fight with.
     void CheckAreThereSoldier();
-    /// Weapon-item strikes of merge level `_level` from `createPos`.
+    /// Weapon-item strikes of merge level `_level` from `createPos`, the item's position (taken
+    /// to the field through StrikePointOf).
     void ArrowRain(int _level, glm::vec3 createPos);
     void CrushingStone(int _level, glm::vec3 createPos);
     void Snowflake(int _level, glm::vec3 createPos);
+    /// The point of the field's ground (z = 0) seen on screen where the board point `boardPos`
+    /// is seen, so a strike starts under its item; `boardPos` itself without both cameras.
+    glm::vec3 StrikePointOf(glm::vec3 boardPos) const;
 
     /// Shuffles a list in place: for each index i, a swap with a uniform index in i..count-1.
     template <class T> void ShuffleList(std::vector<T>& list) {

@@ -6,7 +6,11 @@
 #include "engine/core/Transform.h"
 
 void LightningEffect::EffectActive(engine::Transform* targetPoint) {
-    if (!targetPoint) return;
+    // A bolt with nothing to aim at would stay on the field for good: it goes back at once.
+    if (!targetPoint) {
+        Despawn();
+        return;
+    }
     const glm::vec3 own = transform().position();
     const glm::vec3 target = targetPoint->position();
     const glm::vec3 d = engine::mathf::Normalized(target - own);

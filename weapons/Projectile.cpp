@@ -101,7 +101,7 @@ engine::Routine Projectile::ExplosionGrowth() {
     Despawn();
 }
 
-bool Projectile::CriticalRoll(float* damage) const {
+bool Projectile::CriticalRoll(float* damage) {
     if (Globals::criticalChanceLevel <= 0) return false;
     const int roll = engine::World::Get().random().RangeInclusive(1, 100);
     if (Globals::criticalChanceUpgradeValue + Globals::criticalChanceAbility < float(roll)) return false;
@@ -170,4 +170,8 @@ void Projectile::TurnToward(glm::vec3 goalDegrees, float deltaTime) {
     goalDegrees.y = transform().eulerAngles().y;
     const glm::quat goal = engine::EulerToQuat(goalDegrees);
     transform().SetRotation(engine::mathf::RotateTowards(transform().rotation(), goal, rotationSpeed * deltaTime));
+}
+
+glm::vec3 Projectile::TiltedFacing(glm::vec3 aim) const {
+    return {kLaunchTiltX, transform().eulerAngles().y, FaceAngle(aim, transform().position())};
 }

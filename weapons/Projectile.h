@@ -108,7 +108,7 @@ public:
     /// The critical roll on `damage` (only with a critical-chance card level above 0: r in 1..100,
     /// critical when card + skill chance >= r, adding card + skill bonus percent). Returns whether
     /// the hit is critical.
-    bool CriticalRoll(float* damage) const;
+    static bool CriticalRoll(float* damage);
     /// A damaging hit on `targetTR`: critical roll, times damageFactor when `scaledByFactor`,
     /// GetDamage on its damage interface, then the damage number at `numberPos`. Nothing happens
     /// when the object has no damage interface. Returns the damage dealt (0 when none).
@@ -135,6 +135,8 @@ public:
     static float FaceAngle(glm::vec3 aim, glm::vec3 from);
     /// Turns toward the goal angles (degrees; the y angle is kept) by at most rotationSpeed x dt.
     void TurnToward(glm::vec3 goalDegrees, float deltaTime);
+    /// (launch tilt, current y, face angle of `aim`), degrees: the tilted facing most flights keep.
+    glm::vec3 TiltedFacing(glm::vec3 aim) const;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -15,7 +15,11 @@
 #include "board/FurnitureSpawner.h"
 #include "board/Items.h"
 #include "board/SupporterCooldowner.h"
+#include "board/Magnet.h"
+#include "board/SpearCollector.h"
 #include "content/board/ClawMachine.h"
+#include "content/board/MagnetMachine.h"
+#include "content/board/SpearMachine.h"
 #include "content/units/SoldierTemplates.h"
 #include "board/WeaponSpawner.h"
 #include "engine/core/GameObject.h"
@@ -175,6 +179,20 @@ void AddBehaviours(World& world, Transform* parent, std::vector<engine::Handle<B
     }
 }
 
+/// One collector machine per merge level hangs under the item; the battle shows the current one.
+template <class Machine>
+void HangMachines(World& world, GameObject& root, int maxLevel, std::string (*templateName)(int),
+                  std::vector<engine::Handle<Machine>>& list) {
+    const int layer = engine::Layers::NameToLayer("Claw");
+    for (int level = 0; level <= maxLevel; ++level) {
+        GameObject* machine = world.Instantiate(templateName(level), &root.transform());
+        machine->transform().SetLocalPosition({0.0f, -0.15f, 0.0f});
+        machine->SetLayerRecursively(layer);
+        machine->SetActive(false);
+        list.push_back(machine->GetComponent<Machine>());
+    }
+}
+
 GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     GameObject* root = engine::CreateUIObject(world, kind.templateName);
     dynamic_cast<engine::RectTransform*>(&root->transform())->SetSizeDelta({0.3f, 0.3f});
@@ -183,10 +201,13 @@ GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     item->itemId = kind.itemId;
     item->cost = kind.cost;
     item->selectionProbability = kind.weight;
-    item->isSoldierItem = kind.type == ItemTypes::SoldierSpawner && !kind.claw;
+    const bool collector = kind.claw || kind.magnet || kind.spear;
+    item->isSoldierItem = kind.type == ItemTypes::SoldierSpawner && !collector;
     item->isAbilityItem = kind.ability;
-    item->isFurniture = kind.type == ItemTypes::SoldierSpawner && !kind.claw;
+    item->isFurniture = kind.type == ItemTypes::SoldierSpawner && !collector;
     item->isClaw = kind.claw;
+    item->isMagnet = kind.magnet;
+    item->isSpearCollect = kind.spear;
     item->isSupporter = IsBoosterType(kind.type);
     item->isWeapon = IsWeaponType(kind.type);
     item->itemName = kind.title;
@@ -221,17 +242,17 @@ GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     badge->SetActive(false);
     chooser->uiLook = badge;
     root->SetLayerRecursively(engine::Layers::NameToLayer("Item"));
-    if (kind.claw) {
-        // One claw machine per merge level hangs under the item; the battle shows the current one.
-        const int claw = engine::Layers::NameToLayer("Claw");
-        for (int level = 0; level <= item->itemMaxLevel; ++level) {
-            GameObject* machine = world.Instantiate(ClawMachineTemplateName(level), &root->transform());
-            machine->transform().SetLocalPosition({0.0f, -0.15f, 0.0f});
-            machine->SetLayerRecursively(claw);
-            machine->SetActive(false);
-            item->clawList.push_back(machine->GetComponent<Claw>());
-        }
+    if (kind.claw) HangMachines(world, *root, item->itemMaxLevel, ClawMachineTemplateName, item->clawList);
+    if (kind.magnet) {
+        HangMachines(world, *root, item->itemMaxLevel, MagnetMachineTemplateName, item->magnetList);
+        // The magnet's reach, shown on the board while it is placed.
+        ShapeRenderer* area = Shape(world, "MagnetArea", &root->transform(), ShapeRenderer::Ring, 0.74f,
+                                    {0.0f, 0.0f, 0.0f}, {0.45f, 0.8f, 1.0f, 0.55f}, kItemOrder - 1);
+        area->ringThickness = 0.02f;
+        area->gameObject().SetActive(false);
+        item->magnetCollAreaList.push_back(&area->gameObject());
     }
+    if (kind.spear) HangMachines(world, *root, item->itemMaxLevel, SpearMachineTemplateName, item->spearCollectList);
     return root;
 }
 
@@ -304,17 +325,32 @@ std::vector<BoardItemKind> MakeKinds() {
         kind.r = o.r, kind.g = o.g, kind.b = o.b;
         kinds.push_back(kind);
     }
-    // The claw (id 40): a collector item whose machine fishes soldiers and pickups out of the pit.
-    BoardItemKind claw;
-    claw.templateName = kClawItemTemplate;
-    claw.title = "Claw";
-    claw.itemId = 40;
-    claw.cost = 20;
-    claw.weight = 1;
-    claw.claw = true;
-    claw.glyph = "\u2693";
-    claw.r = 0.62f, claw.g = 0.66f, claw.b = 0.74f;
-    kinds.push_back(claw);
+    // The collectors (ids 40..42): the claw fishes soldiers and pickups out of the pit, the magnet
+    // pulls them up, the spear impales them.
+    const struct {
+        const char* templateName;
+        const char* name;
+        const char* glyph;
+        float r, g, b;
+        int cost;
+        bool claw, magnet, spear;
+    } collectors[] = {
+        {kClawItemTemplate, "Claw", "\u2693", 0.62f, 0.66f, 0.74f, 20, true, false, false},
+        {kMagnetItemTemplate, "Magnet", "\u2229", 0.86f, 0.30f, 0.30f, 20, false, true, false},
+        {kSpearItemTemplate, "Spear", "\u21A7", 0.62f, 0.48f, 0.30f, 25, false, false, true},
+    };
+    for (const auto& c : collectors) {
+        BoardItemKind kind;
+        kind.templateName = c.templateName;
+        kind.title = c.name;
+        kind.itemId = 40 + int(&c - collectors);
+        kind.cost = c.cost;
+        kind.weight = 1;
+        kind.claw = c.claw, kind.magnet = c.magnet, kind.spear = c.spear;
+        kind.glyph = c.glyph;
+        kind.r = c.r, kind.g = c.g, kind.b = c.b;
+        kinds.push_back(kind);
+    }
     return kinds;
 }
 
@@ -351,6 +387,7 @@ ItemsPoolSettings BoardItemPools() {
         pools.itemPoolList_Level_2.push_back(SoldierItemTemplate(soldier));
     for (T type : {T::AttackSpeedBooster, T::Multiplier}) pools.itemPoolList_Level_2.push_back(BoardItemTemplate(type));
     pools.itemPoolList_Level_2.push_back(kClawItemTemplate);
+    pools.itemPoolList_Level_2.push_back(kMagnetItemTemplate);
     for (const BoardItemKind& kind : BoardItemKinds())
         if (!IsWeaponType(kind.type) && kind.type != T::GoldEarner) pools.itemPoolList.push_back(kind.templateName);
     // Entry 1 of the soldier pool is the tutorial's soldier (the first starter and roll B's offer).

@@ -28,6 +28,8 @@ struct BoardItemKind {
     int weight = 1;             ///< selectionProbability
     bool ability = false;       ///< isAbilityItem
     bool claw = false;          ///< carries a claw machine per merge level (isClaw)
+    bool magnet = false;        ///< carries a magnet machine per merge level (isMagnet)
+    bool spear = false;         ///< carries a spear machine per merge level (isSpearCollect)
     const char* glyph = "";     ///< the mark in the middle of the look
     float r = 1.0f, g = 1.0f, b = 1.0f;  ///< the kind's colour
 };
@@ -43,8 +45,10 @@ engine::GameObject* BuildBoardItem(engine::World& world, const std::string& temp
 ItemsPoolSettings BoardItemPools();
 /// The per-level tables of every item kind, up to merge level 2.
 const SpawnersData& BoardSpawnersData();
-/// Name of the claw item's template.
+/// Names of the collector items' templates.
 inline const char* kClawItemTemplate = "BoardItem_Claw";
+inline const char* kMagnetItemTemplate = "BoardItem_Magnet";
+inline const char* kSpearItemTemplate = "BoardItem_Spear";
 /// Name of the shop cell template.
 inline const char* kShopCellTemplate = "ShopCell";
 /// Side of a board cell and of the shop window, world units.

@@ -42,9 +42,12 @@ SpawnersData MakeData() {
     data.attackSpeedBooster = {{1.10f, 3.0f}, {1.15f, 2.6f}, {1.25f, 2.2f}};
     data.coinEarner = {{1, 3.0f}, {2, 2.6f}, {3, 2.2f}};
     data.cloner = {{1, 5.0f}, {1, 4.0f}, {2, 3.5f}};
-    data.arrowRain = {{6.0f, 3, 8, 0.0f}, {5.5f, 5, 12, 0.0f}, {5.0f, 8, 16, 0.0f}};
-    data.crushinStone = {{8.0f, 0, 25, 0.0f}, {7.0f, 0, 40, 0.0f}, {6.0f, 0, 60, 0.0f}};
-    data.snowFlake = {{9.0f, 0, 0, 2.0f}, {8.0f, 0, 0, 3.0f}, {7.0f, 0, 0, 4.0f}};
+    // Weapon items (one on the board at a time): an arrow of a level-0 rain fells a standard
+    // bird or chicken of the first levels, a level-0 stone most standard kinds of the third.
+    //                     cooldown arrows damage freeze
+    data.arrowRain = {{5.0f, 4, 20, 0.0f}, {4.5f, 6, 30, 0.0f}, {4.0f, 8, 42, 0.0f}};
+    data.crushinStone = {{7.0f, 0, 35, 0.0f}, {6.0f, 0, 55, 0.0f}, {5.0f, 0, 80, 0.0f}};
+    data.snowFlake = {{8.0f, 0, 0, 2.5f}, {7.0f, 0, 0, 3.5f}, {6.0f, 0, 0, 4.5f}};
     return data;
 }
 

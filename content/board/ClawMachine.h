@@ -11,7 +11,7 @@ class World;
 }  // namespace engine
 
 /// Merge levels that have claw machines.
-constexpr int kClawMachineLevels = 3;
+constexpr int kClawMachineLevels = 3;  // as every collector machine (content/board/MachineFrame.h)
 
 std::string ClawMachineTemplateName(int level);
 /// Builds one claw machine (not yet live).

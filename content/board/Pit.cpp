@@ -5,6 +5,7 @@
 #include "board/Furniture.h"
 #include "board/PuzzleWall.h"
 #include "board/SpawnerType.h"
+#include "content/board/CollectableTemplates.h"
 #include "content/units/SoldierTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
@@ -95,6 +96,7 @@ GameObject* BuildPitPiece(World& world, PitPieceKind kind) {
     if (*look.mark)
         ui::WorldLabel(world, "Mark", &root->transform(), {0.0f, 0.0f, 0.0f}, look.mark, 0.22f, {1.0f, 0.95f, 0.7f, 1.0f},
                        kOrder + 1, true);
+    piece->_collectableAbilityPrefab = content::kAbilityPickupTemplate;
     switch (kind) {
         case PitPieceKind::Crate:
             piece->soldierActive = true;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "content/units/UnitBars.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
@@ -18,8 +19,11 @@
 #include "engine/render/TextRenderer.h"
 #include "units/AIHealthController.h"
 #include "units/AIMoving.h"
+#include "units/CannonAttackAnimation.h"
 #include "units/Enemy.h"
 #include "units/Target.h"
+#include "weapons/EnemyGun.h"
+#include "weapons/GunEnemy.h"
 #include "uikit/UiFactory.h"
 
 namespace {
@@ -151,6 +155,42 @@ UnitBarsLook BarsLook(Rank rank) {
     return look;
 }
 
+// The numbers of an enemy's gun, which shoots the enemy shot from `launch`: seconds between
+// triggers, damage per shot, flight rate (a shot across 3 units takes 1 / speed s) and spin.
+void Load(UnitGun& gun, Enemy& enemy, Transform* launch, float cooldown, float damage, float speed, float spin) {
+    gun.projectileTR = content::kEnemyShotTemplate;
+    gun.projectileSpawnPosTR = launch;
+    gun.attackCooldown = cooldown;
+    gun.prjectileDamage = damage;
+    gun.attackRange = 3.0f;
+    gun.projectileSpeed = speed;
+    gun.projectileRotationSpeed = spin;
+    enemy._gunSystem = &gun;
+}
+
+// Elites carry a gun that shoots at the nearest soldier in front of them, or at the wall once they
+// are near it; bosses a cannon that turns toward a soldier near them before it fires twice.
+void ArmEnemy(World& world, GameObject* root, Enemy& enemy, Rank rank, float s) {
+    if (rank == Rank::Elite) {
+        GameObject* launch = Child(world, &root->transform(), "Gun", {0, 0, 0});
+        auto* gun = launch->AddComponent<EnemyGun>();
+        gun->attackRange_Y = 2.4f;
+        gun->attackRange_X = 1.2f;
+        Load(*gun, enemy, &launch->transform(), 2.2f, 3.0f, 1.3f, 360.0f);
+    } else if (rank == Rank::Boss) {
+        GameObject* cannon = Child(world, &root->transform(), "Cannon", {0, 0, 0});
+        ui::RoundedShape(world, "Barrel", &cannon->transform(), ShapeRenderer::RoundedRectangle, {0.14f * s, 0.5f * s},
+                         {0.0f, 0.28f * s, 0.0f}, {0.22f, 0.2f, 0.24f, 1.0f}, 1190);
+        GameObject* muzzle = Child(world, &cannon->transform(), "Muzzle", {0.0f, 0.5f * s, 0.0f});
+        auto* gun = cannon->AddComponent<GunEnemy>();
+        gun->gunBaseTR = &cannon->transform();
+        gun->cannonAttackAnimation = cannon->AddComponent<CannonAttackAnimation>();
+        gun->_enemy = &enemy;
+        gun->bulletCount = 2;
+        Load(*gun, enemy, &muzzle->transform(), 3.0f, 6.0f, 1.0f, 480.0f);
+    }
+}
+
 Species SpeciesOf(EnemyType type) { return Species(int(type) / 3); }
 Rank RankOf(EnemyType type) { return Rank(int(type) % 3); }
 
@@ -244,6 +284,7 @@ GameObject* BuildEnemy(World& world, EnemyType type) {
     enemy->fastMoveSpeed = 1.6f;
     enemy->stopDistance = 0.4f;
     mover->animator = animator;
+    ArmEnemy(world, root, *enemy, rank, s);
     return root;
 }
 

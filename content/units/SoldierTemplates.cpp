@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "content/units/UnitBars.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
@@ -65,6 +66,29 @@ const SoldierKind& KindOf(SpawnerType type) {
         {"IceWizard", {0.55f, 0.85f, 1.0f, 1}, ShapeRenderer::Polygon, {0.5f, 0.6f}, {0.85f, 0.95f, 1.0f, 1}, 24, 7, 0.8f, 4, 1.4f, 0.8f, 1},
     };
     return kKinds[std::clamp(int(type), 0, kSpawnerTypeCount - 1)];
+}
+
+// What a shooting kind's gun throws: its template, the flight rate (a throw or thrust lasts
+// 1 / speed seconds), the spin in degrees per second, and whether its shots carry the ice flag.
+struct SoldierShot {
+    const char* projectile;
+    float speed, spin;
+    bool ice;
+};
+
+SoldierShot ShotOf(SpawnerType type) {
+    switch (type) {
+        case SpawnerType::SoldierArrow:
+            return {content::kSpearTemplate, 2.0f, 90.0f, false};
+        case SpawnerType::SoldierStone:
+            return {content::kStoneTemplate, 1.6f, 540.0f, false};
+        case SpawnerType::SoldierWizard:
+            return {content::kTorchTemplate, 1.4f, 360.0f, false};
+        case SpawnerType::SoldierIceWizard:
+            return {content::kSlingTemplate, 1.8f, 720.0f, true};
+        default:  // the gurz bearer's club
+            return {content::kBoneMeleeTemplate, 2.5f, 0.0f, false};
+    }
 }
 
 const vec4 kSkin{1.0f, 0.82f, 0.64f, 1.0f};
@@ -206,6 +230,11 @@ GameObject* BuildSoldier(World& world, SpawnerType type, int level, bool onField
         gunObject->transform().SetLocalPosition({0.5f * s, 0.2f * s, 0.0f});
         auto* gun = gunObject->AddComponent<GunRange>();
         gun->projectileSpawnPosTR = &gunObject->transform();
+        const SoldierShot shot = ShotOf(type);
+        gun->projectileTR = shot.projectile;
+        gun->projectileSpeed = shot.speed;
+        gun->projectileRotationSpeed = shot.spin;
+        gun->icedActive = shot.ice;
         soldier->_gunRange = gun;
     }
 

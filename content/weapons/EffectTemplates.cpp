@@ -1,6 +1,6 @@
 // Pooled effects of the battle: the floating number and the three boost labels, the death, heal
 // and snow-storm particles (with their crash puffs), the hit particle, the shock wave and the
-// lightning bolt.
+// lightning bolt and the sprite shadow.
 
 #include <string>
 
@@ -21,6 +21,7 @@
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/Despawner.h"
 #include "weapons/LightningEffect.h"
+#include "weapons/ShadowPosSetter.h"
 #include "weapons/ShockWaveParticle.h"
 
 namespace {
@@ -142,6 +143,19 @@ GameObject* BuildLightning(World& world) {
     return root;
 }
 
+// A soft dark ellipse lying on the ground, hidden until it is placed.
+GameObject* BuildShadow(World& world) {
+    GameObject* root = world.CreateObject(content::kShadowTemplate);
+    auto* sprite = root->AddComponent<engine::ShapeRenderer>();
+    sprite->shape = engine::ShapeRenderer::Circle;
+    sprite->size = {1.0f, 0.6f};
+    sprite->color = {0.0f, 0.0f, 0.0f, 0.35f};
+    sprite->sortingOrder = kEffectOrder - 10;
+    sprite->SetEnabled(false);
+    root->AddComponent<ShadowPosSetter>()->shadowSprite = sprite;
+    return root;
+}
+
 const engine::Registration kRegisterEffects([] {
     using engine::Templates;
     Templates::Register(content::kPointTextTemplate,
@@ -167,6 +181,7 @@ const engine::Registration kRegisterEffects([] {
     Templates::Register(content::kHitParticleTemplate, BuildHitParticle);
     Templates::Register(content::kShockWaveTemplate, BuildShockWave);
     Templates::Register(content::kLightningTemplate, BuildLightning);
+    Templates::Register(content::kShadowTemplate, BuildShadow);
 });
 
 }  // namespace
@@ -179,4 +194,5 @@ void content::UseEffectTemplates(BulletSpawnManager& spawner) {
     spawner.deadParticle_TR = kDeadParticleTemplate;
     spawner.healthParticle_TR = kHealthParticleTemplate;
     spawner.snowStorm_TR = kSnowStormTemplate;
+    spawner.shadowTR = kShadowTemplate;
 }

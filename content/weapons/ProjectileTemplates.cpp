@@ -6,14 +6,11 @@
 // hand bomb (round black bomb with a red band, grey smoke trail, a splash) and the side
 // boomerang (a purple spinning V, pale violet trail).
 
+#include "content/weapons/ProjectileLook.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/physics3d/Rigidbody.h"
-#include "engine/physics3d/SphereCollider.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "weapons/BoomerangProjectileYedek.h"
 #include "weapons/BulletProjectile.h"
@@ -27,56 +24,13 @@ using engine::GameObject;
 using engine::ShapeRenderer;
 using engine::World;
 
-constexpr int kProjectileOrder = 2900;
+using content::kProjectileOrder;
+using content::Part;
+using content::ProjectileRoot;
 
-// The body, contact sphere and explosion sphere every projectile template shares.
-template <class T>
-T* ProjectileRoot(World& world, GameObject* root, float contactRadius) {
-    auto* body = root->AddComponent<engine::Rigidbody>();
-    body->isKinematic = true;
-    body->useGravity = false;
-    auto* contact = root->AddComponent<engine::SphereCollider>();
-    contact->radius = contactRadius;
-    contact->isTrigger = true;
-    GameObject* blast = world.CreateObject("Explosion", &root->transform());
-    auto* sphere = blast->AddComponent<engine::SphereCollider>();
-    sphere->radius = 0.0f;
-    sphere->isTrigger = true;
-    root->SetLayerRecursively(engine::Layers::NameToLayer("Projectile"));  // see content/GameLayers
-    auto* projectile = root->AddComponent<T>();
-    projectile->_rigidBody = body;
-    projectile->_collider = contact;
-    projectile->expCollider = sphere;
-    return projectile;
-}
-
-ShapeRenderer* Part(World& world, GameObject* root, const char* name, ShapeRenderer::Shape shape, glm::vec2 size,
-                    glm::vec2 at, glm::vec4 color, int order) {
-    GameObject* part = world.CreateObject(name, &root->transform());
-    part->transform().SetLocalPosition({at, 0.0f});
-    auto* renderer = part->AddComponent<ShapeRenderer>();
-    renderer->shape = shape;
-    renderer->size = size;
-    renderer->color = color;
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
-// A trail: soft dots left where the projectile was, fading out in world space.
-void Trail(World& world, GameObject* root, glm::vec4 color, float size, float lifetime) {
-    GameObject* trail = world.CreateObject("Trail", &root->transform());
-    auto* particles = trail->AddComponent<engine::ParticleSystem>();
-    particles->loop = true;
-    particles->rate = 45.0f;
-    particles->lifetime = lifetime;
-    particles->speed = 0.05f;
-    particles->spreadAngle = 360.0f;
-    particles->size = size;
-    particles->endSize = size * 0.2f;
-    particles->color = color;
-    particles->endColor = {color.r, color.g, color.b, 0.0f};
-    particles->maxParticles = 40;
-    particles->sortingOrder = kProjectileOrder - 1;
+// A trail on a child of its own, so the projectile's own parts stay plain shapes.
+void Trail(World& world, GameObject* root, glm::vec4 color, float size) {
+    content::Trail(world.CreateObject("Trail", &root->transform()), color, size, 45.0f);
 }
 
 GameObject* BuildCrossbowBolt(World& world) {
@@ -86,7 +40,7 @@ GameObject* BuildCrossbowBolt(World& world) {
     ShapeRenderer* head = Part(world, root, "Head", ShapeRenderer::Polygon, {0.1f, 0.12f}, {0.0f, 0.15f},
                                {0.82f, 0.86f, 0.92f, 1.0f}, kProjectileOrder + 1);
     head->points = {{-0.05f, -0.04f}, {0.05f, -0.04f}, {0.0f, 0.08f}};  // an arrowhead pointing ahead
-    Trail(world, root, {0.75f, 0.75f, 0.75f, 0.6f}, 0.05f, 0.25f);
+    Trail(world, root, {0.75f, 0.75f, 0.75f, 0.6f}, 0.05f);
     auto* bolt = ProjectileRoot<CrossbowProjectile>(world, root, 0.1f);
     bolt->hitParticleTR = content::kHitParticleTemplate;
     return root;
@@ -98,7 +52,7 @@ GameObject* BuildMultiBolt(World& world) {
          kProjectileOrder);
     Part(world, root, "Head", ShapeRenderer::Circle, {0.09f, 0.09f}, {0.0f, 0.09f}, {0.3f, 0.95f, 0.85f, 1.0f},
          kProjectileOrder + 1);
-    Trail(world, root, {0.35f, 0.9f, 0.45f, 0.6f}, 0.06f, 0.2f);
+    Trail(world, root, {0.35f, 0.9f, 0.45f, 0.6f}, 0.06f);
     auto* bolt = ProjectileRoot<CrossbowMultipleProjectile>(world, root, 0.1f);
     bolt->hitParticleTR = content::kHitParticleTemplate;
     return root;
@@ -108,7 +62,7 @@ GameObject* BuildBullet(World& world) {
     GameObject* root = world.CreateObject(content::kBulletTemplate);
     Part(world, root, "Slug", ShapeRenderer::RoundedRectangle, {0.09f, 0.14f}, {0.0f, 0.0f},
          {1.0f, 0.8f, 0.2f, 1.0f}, kProjectileOrder);
-    Trail(world, root, {1.0f, 0.5f, 0.1f, 0.7f}, 0.07f, 0.2f);
+    Trail(world, root, {1.0f, 0.5f, 0.1f, 0.7f}, 0.07f);
     auto* bullet = ProjectileRoot<BulletProjectile>(world, root, 0.1f);
     bullet->hitParticleTR = content::kHitParticleTemplate;
     bullet->despawnDelay = 0.05f;
@@ -124,7 +78,7 @@ GameObject* BuildHandBomb(World& world) {
          kProjectileOrder + 1);
     Part(world, root, "Fuse", ShapeRenderer::Circle, {0.06f, 0.06f}, {0.0f, 0.13f}, {1.0f, 0.85f, 0.3f, 1.0f},
          kProjectileOrder + 1);
-    Trail(world, root, {0.5f, 0.5f, 0.5f, 0.55f}, 0.12f, 0.35f);
+    Trail(world, root, {0.5f, 0.5f, 0.5f, 0.55f}, 0.12f);
     auto* bomb = ProjectileRoot<BulletProjectile>(world, root, 0.15f);
     bomb->hitParticleTR = content::kHitParticleTemplate;
     bomb->targetRotActive = true;
@@ -145,7 +99,7 @@ GameObject* BuildSideBoomerang(World& world) {
         renderer->color = {0.6f, 0.25f, 0.85f, 1.0f};
         renderer->sortingOrder = kProjectileOrder;
     }
-    Trail(world, root, {0.85f, 0.7f, 1.0f, 0.6f}, 0.08f, 0.3f);
+    Trail(world, root, {0.85f, 0.7f, 1.0f, 0.6f}, 0.08f);
     auto* boomerang = ProjectileRoot<BoomerangProjectileYedek>(world, root, 0.15f);
     boomerang->hitParticleTR = content::kHitParticleTemplate;
     return root;

@@ -18,6 +18,7 @@ inline constexpr const char* kSnowStormTemplate = "Effects/SnowStorm";
 inline constexpr const char* kHitParticleTemplate = "Effects/HitParticle";
 inline constexpr const char* kShockWaveTemplate = "Effects/ShockWave";
 inline constexpr const char* kLightningTemplate = "Effects/Lightning";
+inline constexpr const char* kShadowTemplate = "Effects/Shadow";  ///< sprite shadow (a voxel piece's)
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
@@ -32,6 +33,43 @@ inline constexpr const char* kCrossbowGunTemplate = "HeroGuns/Crossbow";
 inline constexpr const char* kCrossbowMultipleGunTemplate = "HeroGuns/CrossbowMultiple";
 inline constexpr const char* kBombGunTemplate = "HeroGuns/Bomb";
 inline constexpr const char* kBoomerangGunTemplate = "HeroGuns/Boomerang";
+
+// Support lobs and their particle.
+inline constexpr const char* kArmorLobTemplate = "Projectiles/ArmorLob";  ///< armour to the hero
+inline constexpr const char* kGoldLobTemplate = "Projectiles/GoldLob";    ///< banknotes by the hero
+inline constexpr const char* kSoupLobTemplate = "Projectiles/SoupLob";    ///< heal
+inline constexpr const char* kSteakLobTemplate = "Projectiles/SteakLob";  ///< heal
+inline constexpr const char* kSupportParticleTemplate = "Effects/SupportParticle";  ///< a lob's landing
+
+// ---- unit projectiles, the enemy shot and the gurz ball, with their hit particles ----
+inline constexpr const char* kStoneTemplate = "Projectiles/Stone";              ///< arc throw, grey stone
+inline constexpr const char* kSlingTemplate = "Projectiles/IceShard";           ///< arc throw, sling class
+inline constexpr const char* kBananaTemplate = "Projectiles/Banana";            ///< arc throw
+inline constexpr const char* kBoneTemplate = "Projectiles/Bone";                ///< arc throw dipping in depth
+inline constexpr const char* kBossProjectileTemplate = "Projectiles/BossOrb";   ///< the boss weapon's throw
+inline constexpr const char* kSpearTemplate = "Projectiles/Spear";              ///< flat arc throw
+inline constexpr const char* kTorchTemplate = "Projectiles/Torch";              ///< arc throw with a fire splash
+inline constexpr const char* kBoneMeleeTemplate = "Projectiles/BoneClub";       ///< melee thrust
+inline constexpr const char* kSpearMeleeTemplate = "Projectiles/SpearThrust";   ///< melee thrust
+inline constexpr const char* kEnemyShotTemplate = "Projectiles/EnemyShot";      ///< the enemy guns' shot
+inline constexpr const char* kGurzBallTemplate = "Projectiles/GurzBall";        ///< rolls up the field
+inline constexpr const char* kStoneDustTemplate = "Effects/StoneDust";          ///< stone, bone and club hits
+inline constexpr const char* kFireBurstTemplate = "Effects/FireBurst";          ///< torch landing
+inline constexpr const char* kIceBurstTemplate = "Effects/IceBurst";            ///< ice shard hits
+inline constexpr const char* kEnemyShotBurstTemplate = "Effects/EnemyShotBurst";  ///< enemy shot and boss orb hits
+
+// ---- ball flights, the fire area and the volley guns that fire them ----
+inline constexpr const char* kCannonBallTemplate = "Projectiles/CannonBall";      ///< cannon ball
+inline constexpr const char* kFireBallTemplate = "Projectiles/FireBall";          ///< leaves fire areas
+inline constexpr const char* kAxeBallTemplate = "Projectiles/AxeBall";            ///< spinning sling stone
+inline constexpr const char* kBombTemplate = "Projectiles/Bomb";                  ///< splashing bomb
+inline constexpr const char* kBoomerangBallTemplate = "Projectiles/BoomerangBall";///< spinning boomerang
+inline constexpr const char* kSwordBallTemplate = "Projectiles/SwordBall";        ///< sword ball
+inline constexpr const char* kFireAreaTemplate = "Effects/FireArea";              ///< patch of fire
+inline constexpr const char* kCannonGunTemplate = "Guns/Cannon";                  ///< GunCannonBall
+inline constexpr const char* kCatapultGunTemplate = "Guns/Catapult";              ///< GunCatapult
+inline constexpr const char* kSlingshotGunTemplate = "Guns/Slingshot";            ///< GunSapan
+inline constexpr const char* kTripleCannonGunTemplate = "Guns/TripleCannon";      ///< GunTripleCannon
 
 inline constexpr const char* kEnemyBanknoteTemplate = "Pickups/EnemyBanknote";
 inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";

@@ -13,9 +13,7 @@
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/ui/Image.h"
-#include "tests/units/SoldierTestWorld.h"
-
-using unitstest::SoldierTestWorld;
+#include "tests/board/CollectorTestWorld.h"
 
 namespace {
 
@@ -38,35 +36,21 @@ const engine::Registration kAbility([] {
     });
 });
 
-// A claw machine hanging at (0, 3); its head rests at y 2.65 and dives toward 2.65 - 5. A pit
-// floor, when asked for, lies across y = 0.
-class ClawMachine : public SoldierTestWorld {
+// A claw machine hanging at (0, 3); its head rests at y 2.65 and dives toward 2.65 - 5. Its pit
+// pieces make counting ability pickups.
+class ClawMachine : public boardtest::CollectorTestWorld {
 protected:
     void SetUp() override {
-        SoldierTestWorld::SetUp();
+        CollectorTestWorld::SetUp();
         CountingAbility::started = 0;
-        base->collectGoPos_TR = Anchor("CollectGoPos", {5.0f, 0.0f, 0.0f});
-        base->soldierPosTR = Anchor("SoldierPos", {6.0f, 0.0f, 0.0f});
-        base->soldierSpawnList = {Anchor("SoldierSpawn", {7.0f, 0.0f, 0.0f})};
-        engine::GameObject* machine = world->Instantiate(ClawMachineTemplateName(0), {0.0f, 3.0f, 0.0f});
-        claw = machine->GetComponent<Claw>();
-        head = claw->clawParentTR.Get();
-        Frames(1);
-    }
-    void Floor() {
-        engine::GameObject* floor = world->CreateObject("Floor");
-        floor->transform().SetPosition({0.0f, -0.1f, 0.0f});
-        floor->AddComponent<engine::BoxCollider2D>()->SetSize({6.0f, 0.2f});
-        floor->AddComponent<PuzzleWall>();
+        claw = Hang<Claw>(ClawMachineTemplateName(0));
     }
     Furniture* Piece(PitPieceKind kind, glm::vec3 at) {
-        Furniture* piece = world->Instantiate(PitPieceTemplateName(kind), at)->GetComponent<Furniture>();
+        Furniture* piece = CollectorTestWorld::Piece(kind, at);
         piece->_collectableAbilityPrefab = "Test/Ability";
         return piece;
     }
-    float HeadY() const { return head->position().y; }
     Claw* claw = nullptr;
-    engine::Transform* head = nullptr;
 };
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// A thrown bone: the arc throw with a dip of 1.2 to 2 in depth instead of a rise in y.
+
+#include "weapons/ArcThrowProjectile.h"
+
+class BoneProjectile : public ArcThrowProjectile {
+public:
+    BoneProjectile() {
+        arcLow = 1.2f;
+        arcHigh = 2.0f;
+        depthDip = true;
+    }
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A turning enemy cannon: each trigger picks, for each of `bulletCount` shots, a random living
+// soldier inside its circle, turns its base toward it over 1/8 s and fires an enemy projectile
+// at it 0.5 s after the trigger, if the soldier is still there and alive.
+
+#include "engine/core/Routine.h"
+#include "weapons/UnitGun.h"
+
+class CannonAttackAnimation;
+class Enemy;
+
+class GunEnemy : public UnitGun {
+public:
+    engine::Handle<CannonAttackAnimation> cannonAttackAnimation;  ///< not read
+    engine::Handle<Enemy> _enemy;                                 ///< not read
+
+    /// One trigger; both arguments are ignored.
+    void AttackSpesific(float cooldown, glm::vec3 spawnPos) override;
+
+private:
+    engine::Routine TurnAndFire(engine::Handle<engine::Transform> target);
+};

@@ -1,0 +1,49 @@
+#include "weapons/GunRange.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "arena/ItemGun.h"
+#include "engine/core/Log.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "flow/Globals.h"
+#include "units/AIHealthController.h"
+#include "units/Enemy.h"
+#include "weapons/BulletSpawnManager.h"
+#include "weapons/Projectile.h"
+
+void GunRange::AttackSpesific(float cooldown, glm::vec3 spawnPos) { StartVolley(spawnPos); }
+
+void GunRange::SearchAndShoot(int shot, glm::vec3 from) {
+    const std::vector<Enemy*>& found = EnemiesInCircle(true);
+    isThereTarget = !found.empty();
+    if (found.empty()) return;
+    const glm::vec3 here = transform().position();
+    Enemy* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (Enemy* enemy : found) {
+        engine::Log::Debug("Range Attack");
+        const float distance = glm::distance(enemy->transform().position(), here);
+        if (!nearest || distance < nearestDistance) {
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+    }
+    Enemy* target = shot == 0 ? nearest : found[size_t(world().random().Range(0, int(found.size())))];
+    targetTr = &target->transform();
+
+    const float d = BonusDamage(Globals::cannonExtraDamage);
+    BulletSpawnManager* spawner = BulletSpawnManager::Instance;
+    const bool launches = spawner && engine::Templates::Find(projectileTR.name);
+    if (spawner)
+        spawner->SpawnCatapult(this, projectileTR, from, LaunchPosition(),
+                               engine::EulerToQuat({Projectile::kLaunchTiltX, 0.0f, 0.0f}), &target->transform(),
+                               projectileSpeed, projectileRotationSpeed, d, RangeRadius(), explosionRadius, curveFactor,
+                               damageFactor, icedActive);
+    // The overkill guard, with the damage this shot carries.
+    if (launches)
+        if (const AIHealthController* health = target->GetComponent<AIHealthController>())
+            if (d > health->currentHealth) target->isTargetable = false;
+    if (ItemGun* block = itemGun.Get()) block->AttackAnimation();
+}
