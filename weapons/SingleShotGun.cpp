@@ -4,12 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "flow/Globals.h"
 #include "handboard/Item.h"
-#include "units/AIHealthController.h"
 #include "units/Enemy.h"
 #include "units/HandAttackAnimation.h"
 #include "units/Player.h"
@@ -17,10 +15,6 @@
 #include "units/PlayerManager.h"
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/Projectile.h"
-
-namespace {
-constexpr float kBaseTurnRate = 8.0f;  // 1/s: the gun base turns in 1/8 s
-}  // namespace
 
 float SingleShotGun::ShotDamage() const {
     return prjectileDamage + prjectileDamage * (Globals::damageUpgradeValue + ExtraDamage()) / 100.0f;
@@ -93,18 +87,10 @@ engine::Transform* SingleShotGun::Pick(bool farthest) const {
     return best;
 }
 
-void SingleShotGun::OverkillGuard(engine::Transform* target, float d) {
-    if (!target) return;
-    Enemy* enemy = target->gameObject().GetComponent<Enemy>();
-    const AIHealthController* health = target->gameObject().GetComponent<AIHealthController>();
-    if (enemy && health && d > health->currentHealth) enemy->isTargetable = false;
-}
-
 void SingleShotGun::Shoot(engine::Transform* target) {
     if (Item* item = currentItem.Get()) item->ItemIconTurnTarget(target->position());
     if (!strongestWeapon) {
-        const float d = ShotDamage();
-        if (Launch(target, d)) OverkillGuard(target, d);
+        if (const Projectile* shot = Launch(target, ShotDamage())) OverkillGuard(target, shot->HitDamage());
         return;
     }
     if (strongWeaponProjectileGO) StartRoutine(HandThrow(engine::Handle<engine::Transform>(target)));
@@ -123,8 +109,11 @@ engine::Routine SingleShotGun::HandThrow(engine::Handle<engine::Transform> targe
         }
     }
     if (!target) co_return;  // gone during the throw: no shot, no pose, the weapon stays in the hand
-    const float d = ShotDamage();
-    const bool launched = Launch(target.Get(), d) != nullptr;
+    // What the shot deals is read now: the projectile may be back in the pool and reused by the
+    // end of the wait.
+    const Projectile* shot = Launch(target.Get(), ShotDamage());
+    const bool launched = shot != nullptr;
+    const float dealt = launched ? shot->HitDamage() : 0.0f;
     if (Player* hero = Player::Instance) hero->AttackAnim(target.Get());
     if (engine::GameObject* held = strongWeaponProjectileGO.Get()) {
         held->SetActive(false);
@@ -132,25 +121,5 @@ engine::Routine SingleShotGun::HandThrow(engine::Handle<engine::Transform> targe
         if (engine::GameObject* again = strongWeaponProjectileGO.Get()) again->SetActive(true);
     }
     // The target may have died and gone during the wait.
-    if (launched && target) OverkillGuard(target.Get(), d);
-}
-
-void SingleShotGun::TurnToTargetRotation(engine::Transform* target) {
-    engine::Transform* base = gunBaseTR.Get();
-    if (!target || !base) return;
-    const glm::vec3 t = target->position();
-    const glm::vec3 b = base->position();
-    const float angle = engine::mathf::Atan2Deg(t.x - b.x, t.y + 5.0f - b.y) * 0.5f;
-    const glm::vec3 now = base->eulerAngles();
-    StartRoutine(TurnBase(base->rotation(), engine::EulerToQuat({now.x, angle, now.z})));
-}
-
-engine::Routine SingleShotGun::TurnBase(glm::quat from, glm::quat to) {
-    float c = 0.0f;
-    do {
-        c += kBaseTurnRate * world().deltaTime();
-        if (engine::Transform* base = gunBaseTR.Get())
-            base->SetRotation(glm::slerp(from, to, engine::mathf::Clamp01(c)));
-        co_await engine::NextFrame{};
-    } while (c < 1.0f);
+    if (launched && target) OverkillGuard(target.Get(), dealt);
 }

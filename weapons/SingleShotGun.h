@@ -5,9 +5,9 @@
 // (nearest or farthest from the gun itself; ties go to the earlier entry of the enemy list) and
 // fires bulletCount shots in the same frame, all at that target. A shot deals
 //     d = prjectileDamage + prjectileDamage x (damage card % + the gun's own bonus %) / 100.
-// A shot that will kill its target (d strictly above its health) marks it untargetable, so the
-// next shots and the other guns turn to other enemies (the overkill guard); only a shot that
-// actually left the gun marks anything.
+// A shot that will kill its target (the damage the launched projectile deals strictly above the
+// target's health) marks it untargetable, so the next shots and the other guns turn to other
+// enemies (the overkill guard); only a shot that actually left the gun marks anything.
 //
 // The hero's strongest weapon does not shoot at once: its hand plays the throw, and about
 // 1 / _waitingSpeed seconds later the shot leaves the launch point (if the target is still there),
@@ -46,8 +46,6 @@ public:
 
     /// One trigger (both arguments are ignored).
     void AttackSpesific(float cooldown, glm::vec3 spawnPos) override;
-    /// Turns gunBaseTR over 1/8 s to the y angle 0.5 x atan2(dx, dy + 5) toward `target`.
-    void TurnToTargetRotation(engine::Transform* target);
     /// The damage of one shot now, points (see the file comment).
     float ShotDamage() const;
 
@@ -69,11 +67,8 @@ protected:
     void Shoot(engine::Transform* target);
     /// The list entry nearest to (or farthest from) the gun; the earliest wins a tie.
     engine::Transform* Pick(bool farthest) const;
-    /// Marks `target` untargetable when `d` is strictly above its health.
-    static void OverkillGuard(engine::Transform* target, float d);
 
 private:
     engine::Routine HandThrow(engine::Handle<engine::Transform> target);
-    engine::Routine TurnBase(glm::quat from, glm::quat to);
     bool missingOriginLogged_ = false;
 };
