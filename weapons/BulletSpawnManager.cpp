@@ -14,6 +14,7 @@
 #include "units/Target.h"
 #include "weapons/BulletExplosionParticle.h"
 #include "weapons/Despawner.h"
+#include "weapons/FireArea.h"
 #include "weapons/GunSystem.h"
 #include "weapons/GurzBall.h"
 #include "weapons/LightningEffect.h"
@@ -51,8 +52,10 @@ T* BulletSpawnManager::TakeLook(const Template& source, glm::vec3 pos, glm::quat
 
 Projectile* BulletSpawnManager::TakeProjectile(GunSystem* gun, const Template& source, glm::vec3 pos, glm::quat rot,
                                                Transform* targetTr, bool withGunFlag) {
+    lastProjectile_ = nullptr;
     Projectile* projectile = Take<Projectile>(source, pos, rot);
     if (!projectile) return nullptr;
+    lastProjectile_ = projectile;
     projectile->targetTr = targetTr;
     projectile->gunSystem = gun;
     if (gun && withGunFlag) projectile->strongestWeapon = gun->strongestWeapon;
@@ -491,4 +494,12 @@ void BulletSpawnManager::GurzBallSpawn(const Template& gurzBallTR, glm::vec3 pos
     if (!ball) return;
     ball->_damage = _damage;
     ball->GurzStart();
+}
+
+// ---- ball flights ----
+
+Projectile* BulletSpawnManager::LastProjectile() const { return lastProjectile_.Get(); }
+
+void BulletSpawnManager::FireAreaSpawn(const Template& fireAreaTR, glm::vec3 pos, glm::quat rot, float) {
+    if (auto* area = TakeLook<FireArea>(fireAreaTR, pos, rot)) area->FireStart();
 }

@@ -120,6 +120,8 @@ public:
     virtual void SpawnPurpleBall(GunSystem* gun, const Template& projectileTR, glm::vec3 pos, glm::quat rot,
                                  Transform* targetTr, float speed, float rotSpeed, float dmg, float explosionRadius,
                                  glm::vec3 _targetHighPos, int pieceCount, bool ballGOOpenActive);
+    /// The projectile the latest projectile operation launched; none when it launched nothing.
+    Projectile* LastProjectile() const;
     /// The stored radius of a coloured ball: r x f + e x (r x f) / 100.
     static float ScaledExplosionRadius(float explosionRadius);
 
@@ -187,4 +189,5 @@ private:
     void TimedParticle(const Template& source, glm::vec3 pos, float seconds);
     void Label(const Template& source, glm::vec3 pos, const std::string& text, glm::vec4 color);
     std::string missingLogged_;  // templates already reported as lacking their component
+    engine::Handle<Projectile> lastProjectile_;  // see LastProjectile
 };

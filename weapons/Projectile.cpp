@@ -171,3 +171,7 @@ void Projectile::TurnToward(glm::vec3 goalDegrees, float deltaTime) {
     const glm::quat goal = engine::EulerToQuat(goalDegrees);
     transform().SetRotation(engine::mathf::RotateTowards(transform().rotation(), goal, rotationSpeed * deltaTime));
 }
+
+glm::vec3 Projectile::TiltedFacing(glm::vec3 aim) const {
+    return {kLaunchTiltX, transform().eulerAngles().y, FaceAngle(aim, transform().position())};
+}

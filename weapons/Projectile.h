@@ -135,6 +135,8 @@ public:
     static float FaceAngle(glm::vec3 aim, glm::vec3 from);
     /// Turns toward the goal angles (degrees; the y angle is kept) by at most rotationSpeed x dt.
     void TurnToward(glm::vec3 goalDegrees, float deltaTime);
+    /// (launch tilt, current y, face angle of `aim`), degrees: the tilted facing most flights keep.
+    glm::vec3 TiltedFacing(glm::vec3 aim) const;
 
     void OnCreate() override;
     void OnEnable() override;

@@ -2,7 +2,8 @@
 // Base of the guns that belong to units rather than to the hero: the ranged soldier's gun, the
 // ranged enemy's gun, the boss weapon and the turning enemy cannon. It holds the numbers these
 // four share and the pieces of their triggers: the circle radius, the damage with its bonus
-// percentages, and the volley (one search-and-shoot per frame, `bulletCount` times).
+// percentages, and the volley (one search-and-shoot per frame, `bulletCount` times). The volley
+// guns (VolleyGun) build on the same pieces with a rectangle instead of the circle.
 
 #include <vector>
 

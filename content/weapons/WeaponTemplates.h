@@ -22,6 +22,13 @@ inline constexpr const char* kShadowTemplate = "Effects/Shadow";  ///< sprite sh
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
+// Support lobs and their particle.
+inline constexpr const char* kArmorLobTemplate = "Projectiles/ArmorLob";  ///< armour to the hero
+inline constexpr const char* kGoldLobTemplate = "Projectiles/GoldLob";    ///< banknotes by the hero
+inline constexpr const char* kSoupLobTemplate = "Projectiles/SoupLob";    ///< heal
+inline constexpr const char* kSteakLobTemplate = "Projectiles/SteakLob";  ///< heal
+inline constexpr const char* kSupportParticleTemplate = "Effects/SupportParticle";  ///< a lob's landing
+
 // ---- unit projectiles, the enemy shot and the gurz ball, with their hit particles ----
 inline constexpr const char* kStoneTemplate = "Projectiles/Stone";              ///< arc throw, grey stone
 inline constexpr const char* kSlingTemplate = "Projectiles/IceShard";           ///< arc throw, sling class
@@ -38,6 +45,19 @@ inline constexpr const char* kStoneDustTemplate = "Effects/StoneDust";          
 inline constexpr const char* kFireBurstTemplate = "Effects/FireBurst";          ///< torch landing
 inline constexpr const char* kIceBurstTemplate = "Effects/IceBurst";            ///< ice shard hits
 inline constexpr const char* kEnemyShotBurstTemplate = "Effects/EnemyShotBurst";  ///< enemy shot and boss orb hits
+
+// ---- ball flights, the fire area and the volley guns that fire them ----
+inline constexpr const char* kCannonBallTemplate = "Projectiles/CannonBall";      ///< cannon ball
+inline constexpr const char* kFireBallTemplate = "Projectiles/FireBall";          ///< leaves fire areas
+inline constexpr const char* kAxeBallTemplate = "Projectiles/AxeBall";            ///< spinning sling stone
+inline constexpr const char* kBombTemplate = "Projectiles/Bomb";                  ///< splashing bomb
+inline constexpr const char* kBoomerangBallTemplate = "Projectiles/BoomerangBall";///< spinning boomerang
+inline constexpr const char* kSwordBallTemplate = "Projectiles/SwordBall";        ///< sword ball
+inline constexpr const char* kFireAreaTemplate = "Effects/FireArea";              ///< patch of fire
+inline constexpr const char* kCannonGunTemplate = "Guns/Cannon";                  ///< GunCannonBall
+inline constexpr const char* kCatapultGunTemplate = "Guns/Catapult";              ///< GunCatapult
+inline constexpr const char* kSlingshotGunTemplate = "Guns/Slingshot";            ///< GunSapan
+inline constexpr const char* kTripleCannonGunTemplate = "Guns/TripleCannon";      ///< GunTripleCannon
 
 inline constexpr const char* kEnemyBanknoteTemplate = "Pickups/EnemyBanknote";
 inline constexpr const char* kRewardBanknoteTemplate = "Pickups/RewardBanknote";

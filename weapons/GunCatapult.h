@@ -1,0 +1,14 @@
+#pragma once
+// Volley gun whose every shot goes to the nearest enemy found, through SpawnCatapult with the ice flag on.
+
+#include "weapons/BulletSpawnManager.h"
+#include "weapons/VolleyGun.h"
+
+class GunCatapult : public VolleyGun {
+protected:
+    void LaunchShot(BulletSpawnManager& spawner, glm::vec3 from, glm::vec3 passBy, engine::Transform* target,
+                    float damage) override {
+        spawner.SpawnCatapult(this, projectileTR, from, passBy, LaunchTilt(), target, projectileSpeed, projectileRotationSpeed,
+                    damage, RangeRadius(), explosionRadius, curveFactor, damageFactor, true);
+    }
+};
