@@ -4,6 +4,8 @@
 // cannon (three bronze barrels, three bombs a volley at random targets). Each carries its launch
 // point and its pass-by points as children; on the field up on screen is +x and right is -y.
 
+#include "content/weapons/VolleyGunTemplates.h"
+
 #include <string>
 #include <vector>
 
@@ -110,13 +112,15 @@ void DrawTripleCannon(World& world, GameObject* look) {
     }
 }
 
-const VolleyGunSpec kCannon{content::kCannonGunTemplate, content::kCannonBallTemplate, 2.0f, 14.0f, 4.0f, 1.2f,
+// Each deals less per shot than the weapon of the hand it shares, so that one stays the hand's
+// strongest and is thrown from the hand.
+const VolleyGunSpec kCannon{content::kCannonGunTemplate, content::kCannonBallTemplate, 2.0f, 8.0f, 4.0f, 1.2f,
                             360.0f, 1, 3.6f, 2.4f, 0.6f, 0.8f, {{0.0f, 0.5f}}};
-const VolleyGunSpec kCatapult{content::kCatapultGunTemplate, content::kFireBallTemplate, 3.0f, 10.0f, 4.0f, 0.9f,
+const VolleyGunSpec kCatapult{content::kCatapultGunTemplate, content::kFireBallTemplate, 3.2f, 4.0f, 4.0f, 0.9f,
                               360.0f, 1, 3.6f, 2.4f, 0.0f, 1.6f, {{0.0f, 0.25f}}};
-const VolleyGunSpec kSlingshot{content::kSlingshotGunTemplate, content::kAxeBallTemplate, 1.2f, 6.0f, 4.0f, 1.6f,
+const VolleyGunSpec kSlingshot{content::kSlingshotGunTemplate, content::kAxeBallTemplate, 1.4f, 4.0f, 4.0f, 1.6f,
                                720.0f, 2, 3.6f, 2.4f, 0.0f, 0.4f, {{-0.25f, 0.4f}, {0.25f, 0.4f}}};
-const VolleyGunSpec kTripleCannon{content::kTripleCannonGunTemplate, content::kBombTemplate, 2.5f, 8.0f, 4.0f,
+const VolleyGunSpec kTripleCannon{content::kTripleCannonGunTemplate, content::kBombTemplate, 2.6f, 5.0f, 4.0f,
                                   1.1f, 540.0f, 3, 3.6f, 2.4f, 0.45f, 0.7f,
                                   {{-0.35f, 0.45f}, {0.0f, 0.55f}, {0.35f, 0.45f}}};
 
@@ -133,3 +137,11 @@ const engine::Registration kRegisterVolleyGuns([] {
 });
 
 }  // namespace
+
+const std::array<engine::Template, 4>& content::VolleyHandGuns() {
+    // Upper left the slingshot, upper right the cannon, lower left the triple cannon, lower right
+    // the catapult.
+    static const std::array<engine::Template, 4> hands = {
+        {kSlingshotGunTemplate, kCannonGunTemplate, kTripleCannonGunTemplate, kCatapultGunTemplate}};
+    return hands;
+}
