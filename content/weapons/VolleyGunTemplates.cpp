@@ -32,7 +32,8 @@ using engine::World;
 using glm::vec2;
 using glm::vec4;
 
-constexpr int kGunOrder = 2050;  // between the wall and the hero
+constexpr int kGunOrder = 2050;     // between the wall and the hero
+constexpr float kLookScale = 1.8f;  // the guns' shapes below show 1.8 times their listed size
 
 const vec4 kWood{0.55f, 0.36f, 0.18f, 1.0f};
 const vec4 kIron{0.18f, 0.19f, 0.22f, 1.0f};
@@ -56,9 +57,10 @@ GameObject* BuildGun(World& world, const VolleyGunSpec& spec, void (*draw)(World
     GameObject* root = world.CreateObject(spec.name);
     GameObject* look = world.CreateObject("Look", &root->transform());
     look->transform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
+    look->transform().SetLocalScale(glm::vec3(kLookScale));
     draw(world, look);
     GameObject* launch = world.CreateObject("Launch", &root->transform());
-    launch->transform().SetLocalPosition(Screen({0.0f, 0.12f}));
+    launch->transform().SetLocalPosition(Screen({0.0f, 0.12f * kLookScale}));
     auto* gun = root->AddComponent<Gun>();
     gun->gunBaseTR = &look->transform();
     gun->projectileSpawnPosTR = &launch->transform();
