@@ -11,6 +11,7 @@
 #include "scenes/BattleBase.h"
 #include "scenes/BattleField.h"
 #include "scenes/BoardPanel.h"
+#include "scenes/CooldownPanel.h"
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
@@ -48,6 +49,7 @@ void BuildMainScene(engine::World& world) {
     BuildWeaponStrikes(battle, field.camera);
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);
+    BuildCooldownPanel(world, hud, battle.wall);
 }
 
 namespace {

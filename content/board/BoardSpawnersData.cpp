@@ -45,7 +45,7 @@ SpawnersData MakeData() {
     // Weapon items (one on the board at a time): an arrow of a level-0 rain fells a standard
     // bird or chicken of the first levels, a level-0 stone most standard kinds of the third.
     //                     cooldown arrows damage freeze
-    data.arrowRain = {{5.0f, 4, 14, 0.0f}, {4.5f, 6, 22, 0.0f}, {4.0f, 9, 32, 0.0f}};
+    data.arrowRain = {{5.0f, 4, 20, 0.0f}, {4.5f, 6, 30, 0.0f}, {4.0f, 8, 42, 0.0f}};
     data.crushinStone = {{7.0f, 0, 35, 0.0f}, {6.0f, 0, 55, 0.0f}, {5.0f, 0, 80, 0.0f}};
     data.snowFlake = {{8.0f, 0, 0, 2.5f}, {7.0f, 0, 0, 3.5f}, {6.0f, 0, 0, 4.5f}};
     return data;

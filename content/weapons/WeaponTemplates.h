@@ -22,6 +22,13 @@ inline constexpr const char* kShadowTemplate = "Effects/Shadow";  ///< sprite sh
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
+// Support lobs and their particle.
+inline constexpr const char* kArmorLobTemplate = "Projectiles/ArmorLob";  ///< armour to the hero
+inline constexpr const char* kGoldLobTemplate = "Projectiles/GoldLob";    ///< banknotes by the hero
+inline constexpr const char* kSoupLobTemplate = "Projectiles/SoupLob";    ///< heal
+inline constexpr const char* kSteakLobTemplate = "Projectiles/SteakLob";  ///< heal
+inline constexpr const char* kSupportParticleTemplate = "Effects/SupportParticle";  ///< a lob's landing
+
 // ---- unit projectiles, the enemy shot and the gurz ball, with their hit particles ----
 inline constexpr const char* kStoneTemplate = "Projectiles/Stone";              ///< arc throw, grey stone
 inline constexpr const char* kSlingTemplate = "Projectiles/IceShard";           ///< arc throw, sling class
