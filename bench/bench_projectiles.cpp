@@ -54,6 +54,7 @@ struct Field {
     BulletSpawnManager* spawner = nullptr;
     std::vector<engine::Handle<Enemy>> enemies;
     std::vector<engine::Handle<Projectile>> bolts;
+    engine::Template bolt{content::kBoltTemplate};  // held as a gun holds its projectile template
     int shots = 0;
 };
 
@@ -61,7 +62,7 @@ struct Field {
 void Fire(Field& field, int i) {
     Enemy* target = field.enemies[size_t(i % kEnemies)].Get();
     const glm::vec3 from{float(i % 40) * 0.25f - 5.0f, -6.0f, 0.0f};
-    field.spawner->SpawnCrossBow(nullptr, content::kBoltTemplate, from, glm::quat(1, 0, 0, 0),
+    field.spawner->SpawnCrossBow(nullptr, field.bolt, from, glm::quat(1, 0, 0, 0),
                                  target ? &target->transform() : nullptr, 0.25f, 180.0f, 0.001f, 2.0f, 1.0f);
     ++field.shots;
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
-Component::~Component() = default;
+Component::~Component() { RoutineScheduler::Orphan(*this); }
 
 void Component::RunCreate() {
     created_ = true;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -17,6 +18,8 @@ class Transform;
 class World;
 class Routine;
 class RoutineHandle;
+class RoutineScheduler;
+struct RoutineEntry;
 class Collider2D;
 class Collider3D;
 struct Collision2D;
@@ -94,9 +97,14 @@ public:
     template <class T> T* GetComponentInParent() const;
     const std::string& name() const;
 
+    /// The per-frame hooks a component's class overrides: the world calls only those.
+    enum FrameHooks : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+    template <class T> static constexpr uint8_t FrameHooksOf();
+
 private:
     friend class GameObject;
     friend class World;
+    friend class RoutineScheduler;
     void RunCreate();   // marks created, then BeforeCreate and OnCreate
     void RunDestroy();  // OnDestroy, then AfterDestroy
     GameObject* owner_ = nullptr;
@@ -106,6 +114,19 @@ private:
     bool started_ = false;   // Start ran
     bool running_ = false;   // OnEnable ran without a matching OnDisable
     bool pendingStart_ = false;
+    uint8_t frameHooks_ = kAllFrameHooks;
+    RoutineEntry* routines_ = nullptr;  // the scheduler's entries this component owns, newest first
 };
+
+// A class keeps the base's empty hook when naming it from outside still gives Component's own
+// member; an override anywhere below Component (public or not) makes that false.
+template <class T> concept KeepsBaseFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T> concept KeepsBaseUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T> concept KeepsBaseLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+
+template <class T> constexpr uint8_t Component::FrameHooksOf() {
+    return uint8_t((KeepsBaseFixedUpdate<T> ? 0 : kFixedUpdateHook) | (KeepsBaseUpdate<T> ? 0 : kUpdateHook) |
+                   (KeepsBaseLateUpdate<T> ? 0 : kLateUpdateHook));
+}
 
 }  // namespace engine

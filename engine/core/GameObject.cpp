@@ -55,9 +55,10 @@ void GameObject::HierarchyActiveChanged(bool wasActive) {
     if (!wasActive && nowActive) world_->ActivateTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone) {
+void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->frameHooks_ = frameHooks;
     raw->order_ = world_->nextOrder_++;
     components_.push_back({std::move(component), clone});
     if (live_ && !IsDestroyed()) world_->AdoptComponent(*raw);

@@ -44,7 +44,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component), &CloneAs<T>);
+        Attach(std::move(component), &CloneAs<T>, Component::FrameHooksOf<T>());
         return raw;
     }
 
@@ -111,7 +111,7 @@ private:
             child->gameObject().CollectInChildren<T>(found, includeInactive);
     }
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component, Cloner clone);
+    void Attach(std::unique_ptr<Component> component, Cloner clone, uint8_t frameHooks);
     void MarkTreeDestroyed();
     /// Runs enabled or disabled hooks after a re-parent changed whether the tree is active.
     void HierarchyActiveChanged(bool wasActive);

@@ -1,12 +1,66 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+
+// Routine frames by size class (multiples of 64 bytes up to 4 KiB): a freed frame waits on its
+// class's list for the next routine of that size. Under the address sanitizer frames go straight
+// to the heap, so that a use after the end is still caught.
+class FramePool {
+public:
+    static constexpr std::size_t kGrain = 64;
+    static constexpr std::size_t kClasses = 64;
+    void* Take(std::size_t size) {
+        const std::size_t index = (size + kGrain - 1) / kGrain;
+        if (!kPooled || index >= kClasses) return ::operator new(size);
+        std::vector<void*>& list = free_[index];
+        if (list.empty()) return ::operator new(index * kGrain);
+        void* frame = list.back();
+        list.pop_back();
+        return frame;
+    }
+    void Give(void* frame, std::size_t size) noexcept {
+        const std::size_t index = (size + kGrain - 1) / kGrain;
+        if (!kPooled || index >= kClasses) {
+            ::operator delete(frame);
+            return;
+        }
+        try {
+            free_[index].push_back(frame);
+        } catch (...) {
+            ::operator delete(frame);
+        }
+    }
+
+private:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kPooled = false;
+#else
+    static constexpr bool kPooled = true;
+#endif
+    std::vector<void*> free_[kClasses];
+};
+
+// Never destroyed: a frame may be given back by a world that outlives ordinary statics. The
+// engine runs on one thread, as the handle slots do.
+FramePool& Frames() {
+    static FramePool& pool = *new FramePool;
+    return pool;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return Frames().Take(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { Frames().Give(frame, size); }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> self) noexcept {
@@ -43,20 +97,60 @@ bool RoutineHandle::Running() const {
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
+RoutineEntry* RoutineScheduler::Find(uint64_t id) const {
+    const uint32_t slot = uint32_t(id);
+    const uint32_t generation = uint32_t(id >> 32);
+    if (slot == 0 || slot >= slots_.size() || generations_[slot] != generation) return nullptr;
+    return slots_[slot].get();
+}
+
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    auto entry = std::make_unique<RoutineEntry>();
-    RoutineEntry* raw = entry.get();
-    raw->id = nextId_++;
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        if (slots_.empty()) {
+            slots_.emplace_back();
+            generations_.push_back(0);
+        }
+        slot = uint32_t(slots_.size());
+        slots_.push_back(std::make_unique<RoutineEntry>());
+        generations_.push_back(1);
+    }
+    RoutineEntry* raw = slots_[slot].get();
+    *raw = RoutineEntry{};
+    raw->id = (uint64_t(generations_[slot]) << 32) | slot;
     raw->owner = &owner;
-    raw->ownerSlot = owner.SlotIndex();
-    raw->ownerGeneration = owner.SlotGeneration();
+    raw->ownerNext = owner.routines_;
+    if (owner.routines_) owner.routines_->ownerPrev = raw;
+    owner.routines_ = raw;
     raw->root = routine.Release();
     raw->top = raw->root;
     raw->root.promise().entry = raw;
-    entries_.push_back(std::move(entry));
-    byId_[raw->id] = raw;
+    entries_.push_back(raw);
     Resume(*raw);  // runs at once up to the first wait
     return RoutineHandle(raw->id);
+}
+
+void RoutineScheduler::Unlink(RoutineEntry& entry) {
+    if (entry.ownerPrev)
+        entry.ownerPrev->ownerNext = entry.ownerNext;
+    else if (entry.owner)
+        entry.owner->routines_ = entry.ownerNext;
+    if (entry.ownerNext) entry.ownerNext->ownerPrev = entry.ownerPrev;
+    entry.ownerPrev = entry.ownerNext = nullptr;
+    entry.owner = nullptr;
+}
+
+void RoutineScheduler::Orphan(Component& owner) {
+    for (RoutineEntry* entry = owner.routines_; entry;) {
+        RoutineEntry* next = entry->ownerNext;
+        entry->owner = nullptr;
+        entry->ownerPrev = entry->ownerNext = nullptr;
+        entry = next;
+    }
+    owner.routines_ = nullptr;
 }
 
 void RoutineScheduler::Resume(RoutineEntry& entry) {
@@ -67,18 +161,16 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
-    auto found = byId_.find(id);
-    if (found != byId_.end()) found->second->stopped = true;
+    if (RoutineEntry* entry = Find(id)) entry->stopped = true;
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (auto& entry : entries_)
-        if (entry->owner == &owner && entry->ownerSlot == owner.SlotIndex()) entry->stopped = true;
+    for (RoutineEntry* entry = owner.routines_; entry; entry = entry->ownerNext) entry->stopped = true;
 }
 
 bool RoutineScheduler::Running(uint64_t id) const {
-    auto found = byId_.find(id);
-    return found != byId_.end() && !found->second->stopped && !found->second->done;
+    const RoutineEntry* entry = Find(id);
+    return entry && !entry->stopped && !entry->done;
 }
 
 bool RoutineScheduler::Due(RoutineEntry& entry) const {
@@ -100,7 +192,7 @@ void RoutineScheduler::ResumeAll() {
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
         RoutineEntry& entry = *entries_[i];
         if (entry.stopped || entry.done || entry.running) continue;
-        if (!ObjectSlots::Resolve(entry.ownerSlot, entry.ownerGeneration)) {
+        if (!entry.owner || entry.owner->IsDestroyed()) {
             entry.stopped = true;
             continue;
         }
@@ -112,32 +204,38 @@ void RoutineScheduler::ResumeAll() {
 
 void RoutineScheduler::Sweep() {
     std::vector<Routine::Handle> finished;
+    finished.swap(finished_);  // a frame's locals may sweep again while it is destroyed
+    finished.clear();
     auto keep = entries_.begin();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         RoutineEntry& entry = **it;
         if ((entry.stopped || entry.done) && !entry.running) {
-            byId_.erase(entry.id);
+            // The entry is free before its frame is destroyed: a frame's locals may start new routines.
             finished.push_back(entry.root);
+            Unlink(entry);
+            const uint32_t slot = uint32_t(entry.id);
+            if (++generations_[slot] == 0) generations_[slot] = 1;
+            entry.id = 0;
+            entry.wait = WaitState{};
+            freeSlots_.push_back(slot);
         } else {
-            if (keep != it) *keep = std::move(*it);
-            ++keep;
+            *keep++ = *it;
         }
     }
-    // Entries are gone before frames are destroyed: a frame's locals may start new routines.
-    std::vector<std::unique_ptr<RoutineEntry>> dropped(std::make_move_iterator(keep),
-                                                       std::make_move_iterator(entries_.end()));
     entries_.erase(keep, entries_.end());
     for (auto& handle : finished) handle.destroy();
+    finished.clear();
+    if (finished_.capacity() < finished.capacity()) finished_.swap(finished);
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& entry : entries_) entry->stopped = true;
+    for (RoutineEntry* entry : entries_) entry->stopped = true;
     Sweep();
 }
 
 size_t RoutineScheduler::count() const {
     size_t running = 0;
-    for (const auto& entry : entries_)
+    for (const RoutineEntry* entry : entries_)
         if (!entry->stopped && !entry->done) ++running;
     return running;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The world's running routines, resumed once a frame in the order they were started.
+// The world's running routines, resumed once a frame in the order they were started. Entries are
+// kept for reuse and a routine's id names its entry's slot and that slot's use count, so a warm
+// scheduler starts and ends routines without allocating.
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -14,8 +15,9 @@ class World;
 
 struct RoutineEntry {
     uint64_t id = 0;
-    uint32_t ownerSlot = 0, ownerGeneration = 0;
-    const Component* owner = nullptr;
+    Component* owner = nullptr;  // cleared when the owner is freed first
+    RoutineEntry* ownerPrev = nullptr;  // the owner's other entries
+    RoutineEntry* ownerNext = nullptr;
     Routine::Handle root;      // owned: destroyed when the entry ends
     Routine::Handle top;       // innermost nested routine, the one to resume
     WaitState wait;
@@ -39,14 +41,20 @@ public:
     void Clear();
     size_t count() const;
     World& world() const { return world_; }
+    /// Detaches a component's entries as its memory goes (they end at the next resume).
+    static void Orphan(Component& owner);
 
 private:
     bool Due(RoutineEntry& entry) const;
     void Resume(RoutineEntry& entry);
+    RoutineEntry* Find(uint64_t id) const;
+    static void Unlink(RoutineEntry& entry);
     World& world_;
-    std::vector<std::unique_ptr<RoutineEntry>> entries_;
-    std::unordered_map<uint64_t, RoutineEntry*> byId_;  // look-ups only, never walked
-    uint64_t nextId_ = 1;
+    std::vector<RoutineEntry*> entries_;                 // running ones, in start order
+    std::vector<std::unique_ptr<RoutineEntry>> slots_;   // every entry, by slot; slot 0 unused
+    std::vector<uint32_t> generations_;                  // per slot: bumped each time it is freed
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Routine::Handle> finished_;              // scratch of Sweep
 };
 
 }  // namespace engine

@@ -82,6 +82,15 @@ private:
     friend class GameObject;
     friend class World;
     void Touch();
+    // The world matrix and rotation as last computed, each valid while version() still reads the
+    // value it was computed at (the same arithmetic as computing them afresh, only not repeated).
+    const glm::mat4& WorldMatrix() const;
+    const glm::quat& WorldRotation() const;
+    static constexpr uint64_t kStale = ~uint64_t(0);  // version() never reaches it
+    mutable uint64_t matrixVersion_ = kStale;
+    mutable uint64_t rotationVersion_ = kStale;
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -84,7 +84,7 @@ void World::EndBuild() {
     }
     std::stable_sort(fresh.begin(), fresh.end(),
                      [](const Component* a, const Component* b) { return a->order_ < b->order_; });
-    behaviours_.insert(behaviours_.end(), fresh.begin(), fresh.end());
+    for (Component* component : fresh) AddHooked(*component);
     // Every creation hook of the new tree, then every enabled hook.
     for (Component* component : fresh) {
         if (component->IsDestroyed() || component->created_ || !component->owner_->activeInHierarchy()) continue;
@@ -93,8 +93,23 @@ void World::EndBuild() {
     for (Component* component : fresh) EnableComponent(*component);
 }
 
+void World::AddHooked(Component& component) {
+    for (int hook = 0; hook < 3; ++hook)
+        if (component.frameHooks_ & (1 << hook)) hooked_[hook].push_back(&component);
+}
+
+// Components added while the hook runs wait for the next round.
+void World::RunHook(int hook, void (Component::*call)()) {
+    const std::vector<Component*>& list = hooked_[hook];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = list[i];
+        if (component->running_ && component->started_ && !component->IsDestroyed()) (component->*call)();
+    }
+}
+
 void World::AdoptComponent(Component& component) {
-    behaviours_.push_back(&component);
+    AddHooked(component);
     if (!component.owner_->activeInHierarchy()) return;
     component.RunCreate();
     EnableComponent(component);
@@ -256,6 +271,7 @@ GameObject* World::Clone(const GameObject& original, const glm::vec3& position, 
             }
             part->owner_ = copy;
             part->order_ = nextOrder_++;
+            part->frameHooks_ = entry.component->frameHooks_;  // the same class
             copy->components_.push_back({std::move(part), entry.clone});
         }
     }
@@ -322,11 +338,7 @@ void World::RunPendingStarts() {
 void World::RunFixedStep() {
     time_.inFixedStep = true;
     RunPendingStarts();
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = behaviours_[i];
-        if (component->running_ && component->started_ && !component->IsDestroyed()) component->FixedUpdate();
-    }
+    RunHook(0, &Component::FixedUpdate);
     const std::vector<System*> systems = SystemSnapshot();
     for (System* system : systems) system->FixedStep(time_.fixedDeltaTime);
     for (System* system : systems) system->DeliverContacts();
@@ -353,22 +365,14 @@ void World::Frame(float realSeconds) {
 
     // 3. updates
     RunPendingStarts();
-    size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = behaviours_[i];
-        if (component->running_ && component->started_ && !component->IsDestroyed()) component->Update();
-    }
+    RunHook(1, &Component::Update);
 
     // 4. routines, 5. tweens
     routines_->ResumeAll();
     tweens_->Advance(time_.deltaTime, time_.frameCount);
 
     // 6. late updates
-    count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = behaviours_[i];
-        if (component->running_ && component->started_ && !component->IsDestroyed()) component->LateUpdate();
-    }
+    RunHook(2, &Component::LateUpdate);
 
     // 7. deferred destruction, then a requested scene load
     CollectGarbage();
@@ -433,7 +437,7 @@ void World::CollectGarbage() {
         for (Component* part : lone) {
             if (part->owner_->pendingFree_) continue;  // goes with its object
             auto& list = part->owner_->components_;
-            behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), part), behaviours_.end());
+            for (auto& hooked : hooked_) hooked.erase(std::remove(hooked.begin(), hooked.end(), part), hooked.end());
             pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), part),
                                  pendingStarts_.end());
             list.erase(std::remove_if(list.begin(), list.end(),
@@ -443,7 +447,7 @@ void World::CollectGarbage() {
         for (GameObject* object : objects) Unlink(*object);
         // Drop freed components from the per-frame lists and free the objects.
         auto dead = [](const Component* c) { return c->owner_->pendingFree_; };
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), dead), behaviours_.end());
+        for (auto& hooked : hooked_) hooked.erase(std::remove_if(hooked.begin(), hooked.end(), dead), hooked.end());
         pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead), pendingStarts_.end());
         building_.erase(std::remove_if(building_.begin(), building_.end(),
                                        [](const GameObject* o) { return o->pendingFree_; }),
@@ -460,6 +464,7 @@ void World::Unlink(GameObject& object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &transform), siblings.end());
         transform.parent_ = nullptr;
+        transform.Touch();  // its world pose is now its local one
     }
 }
 

@@ -138,6 +138,8 @@ private:
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
     void AdoptComponent(Component& component);
+    void AddHooked(Component& component);
+    void RunHook(int hook, void (Component::*call)());
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void RunPendingStarts();
@@ -170,7 +172,8 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenRunner> tweens_;
     std::vector<std::unique_ptr<GameObject>> objects_;      // creation order
-    std::vector<Component*> behaviours_;                     // live components, creation order
+    // Live components whose class has the hook, creation order: fixed update, update, late update.
+    std::vector<Component*> hooked_[3];
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> building_;                      // made during the current build
     struct DelayedDestroy {

@@ -285,3 +285,31 @@ TEST_F(LifecycleTest, AHookThatShowsOrHidesAnotherTreeLeavesItsOwnTreesWalkWhole
     outer->SetActive(false);
     EXPECT_EQ(Journal(), (Strings{"outer.disable", "inner.disable", "innerChild.disable", "outerChild.disable"}));
 }
+
+namespace {
+// Frame hooks overridden out of public view, or only by a base, are still called.
+class PrivateHooks : public Component {
+    void FixedUpdate() override { Journal().push_back("p.fixed"); }
+    void Update() override { Journal().push_back("p.update"); }
+    void LateUpdate() override { Journal().push_back("p.late"); }
+};
+class FromTheBase : public PrivateHooks {};
+class NoHooks : public Component {
+public:
+    void Start() override { Journal().push_back("n.start"); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, FrameHooksReachEveryOverrideWhereverItIsDeclaredAndInCreationOrder) {
+    world.CreateObject("first")->AddComponent<PrivateHooks>();
+    world.CreateObject("plain")->AddComponent<NoHooks>();
+    GameObject* second = world.CreateObject("second");
+    second->AddComponent<FromTheBase>();
+    MakeRecorder(world, "r");
+    GameObject* copy = world.Clone(*second, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(copy, nullptr);
+    Journal().clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Journal(), (Strings{"n.start", "r.start(0)", "p.fixed", "p.fixed", "r.fixed", "p.fixed", "p.update",
+                                  "p.update", "r.update", "p.update", "p.late", "p.late", "r.late", "p.late"}));
+}

@@ -158,3 +158,32 @@ TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
     Frames(1);
     EXPECT_EQ(world.routines().count(), 0u);
 }
+
+TEST_F(RoutineTest, AnEndedRoutinesHandleNamesNoLaterRoutineAndStopAllStopsOnlyItsOwners) {
+    Host* other = world.CreateObject("other")->AddComponent<Host>();
+    RoutineHandle ended = host->StartRoutine(host->Frames(0));
+    EXPECT_FALSE(ended.Running());
+    Frames(1);  // its entry is free for the next routine
+    RoutineHandle later = host->StartRoutine(host->Frames(10));
+    RoutineHandle others = other->StartRoutine(other->Frames(10));
+    EXPECT_NE(later, ended);
+    EXPECT_FALSE(ended.Running());
+    host->StopRoutine(ended);
+    EXPECT_TRUE(later.Running());
+    host->StopAllRoutines();
+    EXPECT_FALSE(later.Running());
+    EXPECT_TRUE(others.Running());
+    Frames(2);
+    EXPECT_EQ(other->steps, 3);
+}
+
+TEST_F(RoutineTest, ARoutineOfAComponentDestroyedAloneEndsAndItsObjectsOtherRoutinesGoOn) {
+    Host* second = host->gameObject().AddComponent<Host>();
+    host->StartRoutine(host->Frames(10));
+    RoutineHandle kept = second->StartRoutine(second->Frames(10));
+    world.Destroy(host);
+    Frames(2);  // the component is freed at the end of the first frame
+    EXPECT_EQ(world.routines().count(), 1u);
+    EXPECT_TRUE(kept.Running());
+    EXPECT_EQ(second->steps, 3);
+}

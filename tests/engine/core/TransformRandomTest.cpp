@@ -44,6 +44,28 @@ TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
     ExpectNear(child.position(), {10 - 2 * 2, 2 * 10, 0});  // local (10,2) scaled by 2, turned 90 degrees
 }
 
+TEST(Transform, AWorldPoseReadAgainAfterAnAncestorsWriteOrReparentShowsTheChange) {
+    World world;
+    Transform& top = world.CreateObject("top")->transform();
+    Transform& middle = world.CreateObject("middle", &top)->transform();
+    Transform& leaf = world.CreateObject("leaf", &middle)->transform();
+    leaf.SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf.position(), {1, 0, 0});
+    ExpectNear(leaf.TransformPoint({1, 0, 0}), {2, 0, 0});
+    top.SetPosition({0, 5, 0});  // each read below follows a write two levels up
+    ExpectNear(leaf.position(), {1, 5, 0});
+    top.SetEulerAngles({0, 0, 90});
+    ExpectNear(leaf.position(), {0, 6, 0});
+    ExpectNear(leaf.eulerAngles(), {0, 0, 90});
+    middle.SetLocalScale({3, 3, 3});
+    ExpectNear(leaf.TransformPoint({1, 0, 0}), {0, 11, 0});
+    Transform& other = world.CreateObject("other")->transform();
+    other.SetPosition({-4, 0, 0});
+    middle.SetParent(&other, false);
+    ExpectNear(leaf.position(), {-1, 0, 0});
+    ExpectNear(leaf.eulerAngles(), {0, 0, 0});
+}
+
 TEST(Transform, DirectionsAndFindByPath) {
     World world;
     GameObject* root = world.CreateObject("root");
