@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/CollectorMachine.h"
+#include "board/CollectorTally.h"
 
 class ClawPart;
 
@@ -15,6 +16,7 @@ public:
 
 protected:
     float CooldownSeconds() const override { return clawCooldown; }
+    int& CollectedTally() const override { return CollectorTally::clawPieces; }
     void OnStartDelayEnd() override;
     void OnDiveEntry() override;
     void OnCloseEntry() override;

@@ -163,6 +163,7 @@ void CollectorMachine::Release(Furniture& piece) {
 void CollectorMachine::Collect() {
     std::vector<engine::Handle<Furniture>>& list = TakenPieces();
     const std::vector<Furniture*> taken = Live(list);
+    CollectedTally() += int(taken.size());
     for (Furniture* piece : taken) piece->magnetActive = false;
     for (Furniture* piece : taken) {
         if (piece->soldierActive) piece->CollectSoldier();

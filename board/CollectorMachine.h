@@ -68,6 +68,8 @@ public:
 protected:
     /// Seconds of the cooldown at speed factor 1.
     virtual float CooldownSeconds() const = 0;
+    /// The count of pieces this kind of machine collected (CollectorTally).
+    virtual int& CollectedTally() const = 0;
     virtual void OnStartDelayEnd() {}
     virtual void OnDiveEntry() {}
     virtual void OnCloseEntry() {}

@@ -5,6 +5,7 @@
 // carries up the pieces the field holds at that moment.
 
 #include "board/CollectorMachine.h"
+#include "board/CollectorTally.h"
 
 namespace engine {
 class Collider2D;
@@ -25,6 +26,7 @@ public:
 
 protected:
     float CooldownSeconds() const override { return magnetCooldown; }
+    int& CollectedTally() const override { return CollectorTally::magnetPieces; }
     void OnDiveEntry() override;
     void OnCloseEntry() override;
     void OnRiseEntry() override;

@@ -4,6 +4,7 @@
 // cannot take ends the dive 0.4 s later, the pit 0.01 s later; impaling alone does not.
 
 #include "board/CollectorMachine.h"
+#include "board/CollectorTally.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +21,7 @@ public:
 
 protected:
     float CooldownSeconds() const override { return spearCooldown; }
+    int& CollectedTally() const override { return CollectorTally::spearPieces; }
     void OnDiveEntry() override;
     void OnCloseEntry() override;
     std::vector<engine::Handle<Furniture>>& TakenPieces() override { return furnitureList; }

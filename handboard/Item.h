@@ -1,5 +1,7 @@
 #pragma once
-// A weapon item of the hand board (declared with what the Start button calls).
+// A weapon item of the hand board (declared with what the Start button and the hero's guns call).
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -12,4 +14,6 @@ public:
 
     /// Drops the item into the nearest free hand cell.
     virtual void DropInSlot_Item() {}
+    /// Turns the item's icons toward world point `targetPos` (the hand board is not built yet).
+    virtual void ItemIconTurnTarget(glm::vec3 targetPos) {}
 };

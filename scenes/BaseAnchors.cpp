@@ -58,10 +58,11 @@ BaseAnchors BuildBaseAnchors(engine::World& world, const BattleStage& stage, con
     base.fireProjectileTR = anchor("FireProjectilePos", 0.0f, kHeroUp);
     registry.crushingDropPosTR = anchor("CrushingDropPos", 0.0f, 1.2f);
     registry.crushingTargetTR = anchor("CrushingTarget", 0.0f, kSpawnUp);
-    player.gunPos_1_PosTR = base.gunPosTR;
-    player.gunPos_2_PosTR = base.gunPosTR;
-    player.gunPos_3_PosTR = base.gunPosTR;
-    player.gunPos_4_PosTR = base.gunPosTR;
+    // Each hand's guns that are not held stand on the wall, the hands' order from left to right.
+    player.gunPos_1_PosTR = anchor("GunPos0", -2.0f, kWallUp);
+    player.gunPos_2_PosTR = anchor("GunPos1", 1.0f, kWallUp);
+    player.gunPos_3_PosTR = anchor("GunPos2", -1.0f, kWallUp);
+    player.gunPos_4_PosTR = anchor("GunPos3", 2.0f, kWallUp);
     player.enemyFollowPosTR = base.followBossPos;
     if (Conveyor* conveyor = world.FindObjectOfType<Conveyor>(true)) base._conveyor = conveyor;
     return anchors;

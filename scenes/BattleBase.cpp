@@ -2,6 +2,7 @@
 
 #include "scenes/EnemyCounter.h"
 #include "scenes/HeroFigure.h"
+#include "scenes/HeroGuns.h"
 #include "scenes/MainMenu.h"
 #include "scenes/UnlockPopups.h"
 
@@ -13,6 +14,7 @@ BattleBase BuildBattleBase(engine::World& world, engine::Transform* hud, const T
     battle.managers = BuildBattleManagers(world, battle.stage);
     battle.wall = BuildBaseWall(world, battle.stage, battle.managers);
     BuildHeroFigure(world, battle.wall);
+    BuildHeroGuns(world, battle.wall);
     battle.anchors = BuildBaseAnchors(world, battle.stage, battle.wall, battle.managers);
 
     // On the HUD canvas, over the top bar and under the overlay.

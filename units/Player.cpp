@@ -20,7 +20,24 @@ const float kHandRightX[4] = {-0.264f, 0.2f, -0.287f, 0.229f};
 const float kHandLeftX[4] = {-0.2f, 0.264f, -0.229f, 0.287f};
 }  // namespace
 
-void Player::Start() { CopyFactors(); }
+void Player::Start() {
+    CopyFactors();
+    HandGunsStart();
+}
+
+void Player::HandGunsStart() {
+    const std::vector<engine::Handle<GunSystem>>* lists[4] = {&guns_1, &guns_2, &guns_3, &guns_4};
+    engine::Transform* hands[4] = {hand_1_PosTR.Get(), hand_2_PosTR.Get(), hand_3_PosTR.Get(), hand_4_PosTR.Get()};
+    engine::Transform* anchors[4] = {gunPos_1_PosTR.Get(), gunPos_2_PosTR.Get(), gunPos_3_PosTR.Get(),
+                                     gunPos_4_PosTR.Get()};
+    for (int hand = 0; hand < 4; ++hand)
+        if (!lists[hand]->empty()) GunSetUp(hands[hand], anchors[hand], *lists[hand], hand);
+    for (const auto& entry : currentGuns)
+        if (GunSystem* gun = entry.Get()) {
+            gun->RegisterGun();
+            gun->GunStart();
+        }
+}
 
 void Player::Update() {
     if (!OnUpdate.empty()) OnUpdate.Raise();

@@ -1,7 +1,9 @@
 #pragma once
 // The hero at the base: four hands that play attack poses when guns fire, a left or right
 // attack pose with a cool-down, the nearest-enemy choice for its targeter, and a face gesture
-// chosen by the wall's health.
+// chosen by the wall's health. When it starts it arms itself: each hand's gun set-up from its
+// gun list, then every gun made is registered for the GunStart and GunStop events and started
+// (a gun fires only while a battle runs; the level end's GunStop ends it).
 
 #include <vector>
 
@@ -71,5 +73,6 @@ public:
 
 private:
     void CopyFactors() const;
+    void HandGunsStart();
     engine::Routine AttackCooldown();
 };

@@ -37,7 +37,7 @@ public:
     void TurnTowardsToTarget(glm::vec3 targetPos, float deltaTime) override;
 
     /// Damage one hit deals on its target before the critical roll, points.
-    virtual float HitDamage() const { return damage * damageFactor; }
+    float HitDamage() const override { return damage * damageFactor; }
 
 protected:
     /// Orientation set at the launch of the second leg, degrees (y kept): (launch tilt, y, face).

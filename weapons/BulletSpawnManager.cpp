@@ -82,11 +82,11 @@ void BulletSpawnManager::Launch(Projectile& projectile) {
     projectile.GoToTargetSpesific();
 }
 
-void BulletSpawnManager::SpawnCrossBow(GunSystem* gun, const Template& projectileTR, glm::vec3 pos, glm::quat rot,
-                                       Transform* targetTr, float speed, float rotSpeed, float dmg, float attackRange,
-                                       float _damageFactor) {
+Projectile* BulletSpawnManager::SpawnCrossBow(GunSystem* gun, const Template& projectileTR, glm::vec3 pos,
+                                              glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
+                                              float dmg, float attackRange, float _damageFactor) {
     Projectile* p = TakeProjectile(gun, projectileTR, pos, rot, targetTr, true);
-    if (!p) return;
+    if (!p) return nullptr;
     p->speed = speed;
     p->rotationSpeed = rotSpeed;
     p->damage = dmg;
@@ -94,6 +94,7 @@ void BulletSpawnManager::SpawnCrossBow(GunSystem* gun, const Template& projectil
     p->damageFactor = _damageFactor;
     StoreEnemy(*p);
     Launch(*p);
+    return p;
 }
 
 void BulletSpawnManager::BallFlight(GunSystem* gun, const Template& source, glm::vec3 firstCreatePos, glm::vec3 pos,
@@ -148,11 +149,12 @@ void BulletSpawnManager::SpawnCatapult(GunSystem* gun, const Template& projectil
                explosionRadius, curveFactor, _damageFactor, true, &iceActive);
 }
 
-void BulletSpawnManager::SpawnBomb(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
-                                   glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
-                                   float dmg, float explosionRadius, float attackRange, float _damageFactor) {
+Projectile* BulletSpawnManager::SpawnBomb(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
+                                          glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed,
+                                          float rotSpeed, float dmg, float explosionRadius, float attackRange,
+                                          float _damageFactor) {
     Projectile* p = TakeProjectile(gun, projectileTR, firstCreatePos, rot, targetTr, true);
-    if (!p) return;
+    if (!p) return nullptr;
     p->speed = speed;
     p->rotationSpeed = rotSpeed;
     p->damage = dmg;
@@ -162,14 +164,15 @@ void BulletSpawnManager::SpawnBomb(GunSystem* gun, const Template& projectileTR,
     p->_attackPos = pos;
     StoreEnemy(*p);
     Launch(*p);
+    return p;
 }
 
-void BulletSpawnManager::SpawnBoomerang(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
-                                        glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed,
-                                        float rotSpeed, float dmg, float attackRange, float explosionRadius,
-                                        float _damageFactor) {
-    SpawnBomb(gun, projectileTR, firstCreatePos, pos, rot, targetTr, speed, rotSpeed, dmg, explosionRadius,
-              attackRange, _damageFactor);
+Projectile* BulletSpawnManager::SpawnBoomerang(GunSystem* gun, const Template& projectileTR,
+                                               glm::vec3 firstCreatePos, glm::vec3 pos, glm::quat rot,
+                                               Transform* targetTr, float speed, float rotSpeed, float dmg,
+                                               float attackRange, float explosionRadius, float _damageFactor) {
+    return SpawnBomb(gun, projectileTR, firstCreatePos, pos, rot, targetTr, speed, rotSpeed, dmg, explosionRadius,
+                     attackRange, _damageFactor);
 }
 
 void BulletSpawnManager::SpawnEnemyGun(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,

@@ -46,9 +46,11 @@ public:
     Template pointText_TR;                   ///< floating number or label (carries a PointText)
 
     // ---- projectiles (positions world units, speeds per the projectile's progress formula) ----
-    virtual void SpawnCrossBow(GunSystem* gun, const Template& projectileTR, glm::vec3 pos, glm::quat rot,
-                               Transform* targetTr, float speed, float rotSpeed, float dmg, float attackRange,
-                               float _damageFactor);
+    // SpawnCrossBow, SpawnBomb and SpawnBoomerang return the projectile they launched (nullptr
+    // when the template gave none), so a gun can tell a shot from a miss-fire.
+    virtual Projectile* SpawnCrossBow(GunSystem* gun, const Template& projectileTR, glm::vec3 pos, glm::quat rot,
+                                      Transform* targetTr, float speed, float rotSpeed, float dmg, float attackRange,
+                                      float _damageFactor);
     virtual void SpawnCannon(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos, glm::vec3 pos,
                              glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
                              float attackRange, float explosionRadius, float curveFactor, float _damageFactor);
@@ -63,12 +65,12 @@ public:
                                glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
                                float attackRange, float explosionRadius, float curveFactor, float _damageFactor,
                                bool iceActive);
-    virtual void SpawnBomb(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos, glm::vec3 pos,
-                           glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
-                           float explosionRadius, float attackRange, float _damageFactor);
-    virtual void SpawnBoomerang(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos, glm::vec3 pos,
-                                glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
-                                float attackRange, float explosionRadius, float _damageFactor);
+    virtual Projectile* SpawnBomb(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
+                                  glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
+                                  float dmg, float explosionRadius, float attackRange, float _damageFactor);
+    virtual Projectile* SpawnBoomerang(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
+                                       glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
+                                       float dmg, float attackRange, float explosionRadius, float _damageFactor);
     virtual void SpawnEnemyGun(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos, glm::vec3 pos,
                                glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
                                float attackRange, float explosionRadius, float curveFactor, float _damageFactor,

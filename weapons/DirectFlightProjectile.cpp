@@ -49,7 +49,7 @@ engine::Routine DirectFlightProjectile::Fly() {
     co_await engine::NextFrame{};
     _isUpdating = true;
     float t = 0.0f;
-    BeginPath(k);
+    BeginPath(k, start, aim);
     while (t < 1.0f && _isUpdating) {
         const float dt = world().deltaTime();
         t = Advance(t, rate, dt);

@@ -25,8 +25,9 @@ public:
 protected:
     /// Orientation set at launch, degrees (the y angle is kept): (launch tilt, y, face angle).
     virtual glm::vec3 LaunchAngles(glm::vec3 aim) const;
-    /// Draws the path parameter once the flight starts; `k` is attackRange / launch distance.
-    virtual void BeginPath(float k) {}
+    /// Draws the path parameter once the flight starts: `k` is attackRange / launch distance,
+    /// `start` the start point and `aim` the aim point at that moment (world units).
+    virtual void BeginPath(float k, glm::vec3 start, glm::vec3 aim) {}
     /// Offset from the straight line at progress `t`, world units.
     virtual glm::vec3 PathOffset(float t) const { return glm::vec3(0.0f); }
     /// Called each frame after the move and the turn.

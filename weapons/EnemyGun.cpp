@@ -12,6 +12,7 @@
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/FieldAxes.h"
 #include "weapons/Projectile.h"
+#include "weapons/UnitShotTally.h"
 
 void EnemyGun::AttackSpesific(float cooldown, glm::vec3 spawnPos) { StartVolley(spawnPos); }
 
@@ -51,10 +52,12 @@ void EnemyGun::SearchAndShoot(int shot, glm::vec3 from) {
     targetTr = target;
 
     const float d = BonusDamage(Globals::cannonExtraDamage);
-    if (BulletSpawnManager* spawner = BulletSpawnManager::Instance)
+    if (BulletSpawnManager* spawner = BulletSpawnManager::Instance) {
+        ++UnitShotTally::enemyShots;
         spawner->SpawnEnemyGun(this, projectileTR, from, LaunchPosition(),
                                engine::EulerToQuat({Projectile::kLaunchTiltX, 0.0f, 0.0f}), target, projectileSpeed,
                                projectileRotationSpeed, d, RangeRadius(), explosionRadius, curveFactor, damageFactor,
                                wallShot);
+    }
     if (ItemGun* block = itemGun.Get()) block->AttackAnimation();
 }

@@ -9,13 +9,14 @@
 #include "units/PlayerStates.h"
 #include "units/Soldier.h"
 #include "weapons/BulletSpawnManager.h"
+#include "weapons/UnitShotTally.h"
 
 namespace {
 constexpr float kDipLow = 1.0f, kDipHigh = 2.0f;  // depth of the dip, world units
 }  // namespace
 
 void EnemyProjectile::ProjectileHitBehaviour(engine::Transform* targetTR) {
-    DamageHit(targetTR, transform().position(), false);
+    if (DamageHit(targetTR, transform().position(), false) > 0.0f) ++UnitShotTally::enemyShotHits;
 }
 
 void EnemyProjectile::TurnTowardsToTarget(glm::vec3 targetPos, float deltaTime) {

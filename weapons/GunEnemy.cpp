@@ -7,6 +7,7 @@
 #include "units/PlayerManager.h"
 #include "units/Soldier.h"
 #include "weapons/BulletSpawnManager.h"
+#include "weapons/UnitShotTally.h"
 
 namespace {
 constexpr float kTurnRate = 8.0f;  // the base's turn, 1/s (1/8 s)
@@ -59,6 +60,7 @@ engine::Routine GunEnemy::TurnAndFire(engine::Handle<engine::Transform> target) 
     if (!Alive(target.Get())) co_return;
     BulletSpawnManager* spawner = BulletSpawnManager::Instance;
     if (!spawner) co_return;
+    ++UnitShotTally::enemyShots;
     const engine::Transform* launch = projectileSpawnPosTR.Get();
     spawner->SpawnEnemyProjectile(this, projectileTR, launch ? launch->position() : transform().position(),
                                   launch ? launch->rotation() : glm::quat(1, 0, 0, 0), target.Get(), projectileSpeed,

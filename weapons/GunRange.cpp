@@ -12,6 +12,7 @@
 #include "units/Enemy.h"
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/Projectile.h"
+#include "weapons/UnitShotTally.h"
 
 void GunRange::AttackSpesific(float cooldown, glm::vec3 spawnPos) { StartVolley(spawnPos); }
 
@@ -42,6 +43,7 @@ void GunRange::SearchAndShoot(int shot, glm::vec3 from) {
                                projectileSpeed, projectileRotationSpeed, d, RangeRadius(), explosionRadius, curveFactor,
                                damageFactor, icedActive);
     // The overkill guard, with the damage this shot carries.
+    if (launches) ++UnitShotTally::soldierShots;
     if (launches)
         if (const AIHealthController* health = target->GetComponent<AIHealthController>())
             if (d > health->currentHealth) target->isTargetable = false;

@@ -5,6 +5,10 @@
 #include "flow/GameEventSystem.h"
 #include "flow/Globals.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/GameObject.h"
+#include "units/AIHealthController.h"
+#include "units/Enemy.h"
 
 float GunSystem::AttackInterval() const {
     // The cooldown over 1 + the percents, which is 1 / (r + r x percents / 100) with r the base
@@ -80,4 +84,31 @@ void GunSystem::Update() {
     if (!OnUpdate) return;
     const std::function<void()> step = OnUpdate;  // a step may replace OnUpdate while it runs
     step();
+}
+
+void GunSystem::OverkillGuard(engine::Transform* target, float dealt) {
+    if (!target) return;
+    Enemy* enemy = target->gameObject().GetComponent<Enemy>();
+    const AIHealthController* health = target->gameObject().GetComponent<AIHealthController>();
+    if (enemy && health && dealt > health->currentHealth) enemy->isTargetable = false;
+}
+
+void GunSystem::TurnToTargetRotation(engine::Transform* targetTr) {
+    engine::Transform* base = gunBaseTR.Get();
+    if (!targetTr || !base) return;
+    const glm::vec3 t = targetTr->position();
+    const glm::vec3 b = base->position();
+    const float angle = engine::mathf::Atan2Deg(t.x - b.x, t.y + 5.0f - b.y) * 0.5f;
+    const glm::vec3 now = base->eulerAngles();
+    StartRoutine(TurnBase(base->rotation(), engine::EulerToQuat({now.x, angle, now.z})));
+}
+
+engine::Routine GunSystem::TurnBase(glm::quat from, glm::quat to) {
+    constexpr float kTurnRate = 8.0f;  // 1/s: the base turns in 1/8 s
+    float c = 0.0f;
+    do {
+        c += kTurnRate * world().deltaTime();
+        if (engine::Transform* base = gunBaseTR.Get()) base->SetRotation(glm::slerp(from, to, engine::mathf::Clamp01(c)));
+        co_await engine::NextFrame{};
+    } while (c < 1.0f);
 }

@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Transform;
@@ -73,6 +74,12 @@ public:
     void RemoveGun();
     /// The timer's current interval, seconds (see the file comment).
     float AttackInterval() const;
+    /// Turns gunBaseTR toward `targetTr` over 1/8 s: y angle atan2(dx, dy + 5) x 0.5 degrees, x and
+    /// z kept (no gun of the game calls it).
+    void TurnToTargetRotation(engine::Transform* targetTr);
+    /// The overkill guard: marks `target`'s enemy untargetable when `dealt` (the damage the shot
+    /// just launched at it will deal, points) is strictly above its health.
+    static void OverkillGuard(engine::Transform* target, float dealt);
 
     void Update() override;
 
@@ -83,6 +90,7 @@ private:
         void operator()() const;
     };
     void Attacking();
+    engine::Routine TurnBase(glm::quat from, glm::quat to);
     int timerSteps_ = 0;  // copies of the timer step in OnUpdate (when it holds a TimerAction)
     bool missingLaunchLogged_ = false;
     bool LaunchPoint(glm::vec3* at);

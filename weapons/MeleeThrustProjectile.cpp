@@ -18,9 +18,11 @@ void MeleeThrustProjectile::GoToTargetSpesific() { StartRoutine(Thrust()); }
 void MeleeThrustProjectile::ProjectileHitBehaviour(engine::Transform* targetTR) {
     IDamageable* damageable = targetTR ? DamageableOf(targetTR->gameObject()) : nullptr;
     if (!damageable) return;
+    const bool alive = EnemyAlive(targetTR);
     float dealt = damage;
     CriticalRoll(&dealt);
     damageable->GetDamage(dealt, &transform(), 0, 0);
+    TallyHit(targetTR, alive);
 }
 
 void MeleeThrustProjectile::TurnTowardsToTarget(glm::vec3 targetPos, float deltaTime) {

@@ -103,6 +103,9 @@ public:
     void Despawn();
     /// hitActive, then GoToTargetSpesific.
     void GoTargetProjectile();
+    /// Damage one hit deals on its target before the critical roll, points (what the guns' overkill
+    /// guard compares; the ball family scales it by damageFactor).
+    virtual float HitDamage() const { return damage; }
 
     // ---- shared rules ----
     /// The critical roll on `damage` (only with a critical-chance card level above 0: r in 1..100,

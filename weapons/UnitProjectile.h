@@ -22,6 +22,10 @@ protected:
     virtual glm::vec3 DamageNumberAt(engine::Transform* targetTR) const;
     /// The hit particle at `pos` (identity orientation), when the template names one.
     void HitParticleAt(glm::vec3 pos) const;
+    /// Counts a hit on `targetTR` in the unit shot tally; `aliveBefore` from EnemyAlive before it.
+    static void TallyHit(engine::Transform* targetTR, bool aliveBefore);
+    /// Whether `targetTR` is a living enemy.
+    static bool EnemyAlive(engine::Transform* targetTR);
     /// Side of the aim point `aim` seen from the projectile along x: +1, -1, or 0 within 1e-5.
     float SideOf(glm::vec3 aim) const;
 };

@@ -15,10 +15,6 @@
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/Projectile.h"
 
-namespace {
-constexpr float kBaseTurnRate = 8.0f;  // the gun base turns in 1/8 s
-}  // namespace
-
 float VolleyGun::ShotDamage() const { return BonusDamage(float(Globals::cannonExtraDamage)); }
 
 glm::quat VolleyGun::LaunchTilt() { return engine::EulerToQuat({Projectile::kLaunchTiltX, 0.0f, 0.0f}); }
@@ -96,30 +92,5 @@ void VolleyGun::SearchAndShoot(int shot, glm::vec3 from) {
 void VolleyGun::OverkillGuard(engine::Transform* target) {
     const BulletSpawnManager* spawner = BulletSpawnManager::Instance;
     const Projectile* shot = spawner ? spawner->LastProjectile() : nullptr;
-    if (!shot || !target) return;  // nothing launched: nobody is doomed
-    const auto* ball = dynamic_cast<const BallFlightProjectile*>(shot);
-    const float dealt = ball ? ball->HitDamage() : shot->damage;
-    Enemy* enemy = target->gameObject().GetComponent<Enemy>();
-    const AIHealthController* health = target->gameObject().GetComponent<AIHealthController>();
-    if (enemy && health && dealt > health->currentHealth) enemy->isTargetable = false;
-}
-
-void VolleyGun::TurnToTargetRotation(engine::Transform* target) {
-    engine::Transform* gunBase = gunBaseTR.Get();
-    if (!gunBase || !target) return;
-    const glm::vec3 t = target->position();
-    const glm::vec3 b = gunBase->position();
-    const float angle = engine::mathf::Atan2Deg(t.x - b.x, t.y + 5.0f - b.y) * 0.5f;
-    const glm::vec3 current = gunBase->eulerAngles();
-    StartRoutine(TurnBase(gunBase->rotation(), engine::EulerToQuat({current.x, angle, current.z})));
-}
-
-engine::Routine VolleyGun::TurnBase(glm::quat from, glm::quat to) {
-    float c = 0.0f;
-    do {
-        c += kBaseTurnRate * world().deltaTime();
-        if (engine::Transform* gunBase = gunBaseTR.Get())
-            gunBase->SetRotation(glm::slerp(from, to, engine::mathf::Clamp01(c)));
-        co_await engine::NextFrame{};
-    } while (c < 1.0f);
+    if (shot) GunSystem::OverkillGuard(target, shot->HitDamage());  // nothing launched: nobody is doomed
 }

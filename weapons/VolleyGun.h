@@ -31,8 +31,6 @@ public:
     /// Starts one volley from `spawnPos` (world units); `cooldown` is not used. A volley already
     /// running goes on beside the new one.
     void AttackSpesific(float cooldown, glm::vec3 spawnPos) override;
-    /// Turns gunBaseTR toward `targetTr` over 1/8 s: y angle atan2(dx, dy + 5) x 0.5 degrees.
-    void TurnToTargetRotation(engine::Transform* targetTr);
     /// Damage of one shot, points: prjectileDamage raised by the damage card and the cannon bonus
     /// (percent each).
     float ShotDamage() const;
@@ -52,6 +50,5 @@ private:
     bool SearchTargets();
     glm::vec3 PassByPoint(int shot, glm::vec3 from) const;
     void OverkillGuard(engine::Transform* target);
-    engine::Routine TurnBase(glm::quat from, glm::quat to);
     bool missingAnchorLogged_ = false;
 };

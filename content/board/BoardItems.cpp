@@ -332,12 +332,12 @@ std::vector<BoardItemKind> MakeKinds() {
         const char* name;
         const char* glyph;
         float r, g, b;
-        int cost;
+        int cost, weight;
         bool claw, magnet, spear;
     } collectors[] = {
-        {kClawItemTemplate, "Claw", "\u2693", 0.62f, 0.66f, 0.74f, 20, true, false, false},
-        {kMagnetItemTemplate, "Magnet", "\u2229", 0.86f, 0.30f, 0.30f, 20, false, true, false},
-        {kSpearItemTemplate, "Spear", "\u21A7", 0.62f, 0.48f, 0.30f, 25, false, false, true},
+        {kClawItemTemplate, "Claw", "\u2693", 0.62f, 0.66f, 0.74f, 20, 1, true, false, false},
+        {kMagnetItemTemplate, "Magnet", "\u2229", 0.86f, 0.30f, 0.30f, 20, 2, false, true, false},
+        {kSpearItemTemplate, "Spear", "\u21A7", 0.62f, 0.48f, 0.30f, 25, 1, false, false, true},
     };
     for (const auto& c : collectors) {
         BoardItemKind kind;
@@ -345,7 +345,7 @@ std::vector<BoardItemKind> MakeKinds() {
         kind.title = c.name;
         kind.itemId = 40 + int(&c - collectors);
         kind.cost = c.cost;
-        kind.weight = 1;
+        kind.weight = c.weight;
         kind.claw = c.claw, kind.magnet = c.magnet, kind.spear = c.spear;
         kind.glyph = c.glyph;
         kind.r = c.r, kind.g = c.g, kind.b = c.b;

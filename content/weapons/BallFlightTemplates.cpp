@@ -50,8 +50,8 @@ T* Ball(World& world, GameObject* root, float diameter, const vec4& color) {
 
 GameObject* BuildCannonBall(World& world) {
     GameObject* root = world.CreateObject(content::kCannonBallTemplate);
-    auto* ball = Ball<CannonBallProjectile>(world, root, 0.22f, {0.16f, 0.17f, 0.2f, 1.0f});
-    Part(world, root, "Glint", ShapeRenderer::Circle, {0.06f, 0.06f}, {-0.04f, 0.04f}, {0.75f, 0.78f, 0.85f, 1.0f},
+    auto* ball = Ball<CannonBallProjectile>(world, root, 0.3f, {0.16f, 0.17f, 0.2f, 1.0f});
+    Part(world, root, "Glint", ShapeRenderer::Circle, {0.08f, 0.08f}, {-0.06f, 0.06f}, {0.75f, 0.78f, 0.85f, 1.0f},
          kProjectileOrder + 1);
     Trail(root, {0.55f, 0.55f, 0.6f, 0.6f}, 0.1f, 25.0f);  // gun smoke
     ball->hitParticleTR = content::kFireBurstTemplate;
@@ -60,8 +60,8 @@ GameObject* BuildCannonBall(World& world) {
 
 GameObject* BuildFireBall(World& world) {
     GameObject* root = world.CreateObject(content::kFireBallTemplate);
-    auto* ball = Ball<FireBallProjectile>(world, root, 0.26f, kFlame);
-    Part(world, root, "Core", ShapeRenderer::Circle, {0.13f, 0.13f}, {0.0f, 0.0f}, {1.0f, 0.95f, 0.45f, 1.0f},
+    auto* ball = Ball<FireBallProjectile>(world, root, 0.34f, kFlame);
+    Part(world, root, "Core", ShapeRenderer::Circle, {0.17f, 0.17f}, {0.0f, 0.0f}, {1.0f, 0.95f, 0.45f, 1.0f},
          kProjectileOrder + 1);
     Trail(root, kEmber, 0.16f, 50.0f);
     ball->hitParticleTR = content::kFireBurstTemplate;
@@ -72,23 +72,23 @@ GameObject* BuildFireBall(World& world) {
 GameObject* BuildAxeBall(World& world) {
     GameObject* root = world.CreateObject(content::kAxeBallTemplate);
     const vec4 stone{0.55f, 0.53f, 0.5f, 1.0f};
-    auto* ball = Ball<AxeBallProjectile>(world, root, 0.16f, stone);
+    auto* ball = Ball<AxeBallProjectile>(world, root, 0.2f, stone);
     // Two edges on opposite sides: the stone's spin shows as they turn.
     auto* edge = Part(world, root, "Edge", ShapeRenderer::Polygon, {1.0f, 1.0f}, {0.0f, 0.0f}, stone, kProjectileOrder);
-    edge->points = {{0.0f, 0.13f}, {-0.05f, 0.05f}, {0.05f, 0.05f}};
+    edge->points = {{0.0f, 0.17f}, {-0.07f, 0.06f}, {0.07f, 0.06f}};
     auto* back = Part(world, root, "Edge2", ShapeRenderer::Polygon, {1.0f, 1.0f}, {0.0f, 0.0f}, stone, kProjectileOrder);
-    back->points = {{0.0f, -0.13f}, {0.05f, -0.05f}, {-0.05f, -0.05f}};
+    back->points = {{0.0f, -0.17f}, {0.07f, -0.06f}, {-0.07f, -0.06f}};
     ball->hitParticleTR = content::kFireBurstTemplate;
     return root;
 }
 
 GameObject* BuildBomb(World& world) {
     GameObject* root = world.CreateObject(content::kBombTemplate);
-    auto* ball = Ball<BombProjectile>(world, root, 0.2f, {0.08f, 0.08f, 0.1f, 1.0f});
-    Part(world, root, "Fuse", ShapeRenderer::Rectangle, {0.03f, 0.07f}, {0.0f, 0.12f}, {0.6f, 0.45f, 0.25f, 1.0f},
+    auto* ball = Ball<BombProjectile>(world, root, 0.26f, {0.08f, 0.08f, 0.1f, 1.0f});
+    Part(world, root, "Fuse", ShapeRenderer::Rectangle, {0.04f, 0.09f}, {0.0f, 0.16f}, {0.6f, 0.45f, 0.25f, 1.0f},
          kProjectileOrder + 1);
     GameObject* spark = world.CreateObject("Spark", &root->transform());
-    spark->transform().SetLocalPosition({0.0f, 0.16f, 0.0f});
+    spark->transform().SetLocalPosition({0.0f, 0.21f, 0.0f});
     Trail(spark, {1.0f, 0.9f, 0.3f, 1.0f}, 0.07f, 40.0f)->sortingOrder = kProjectileOrder + 2;
     ball->hitParticleTR = content::kHitParticleTemplate;
     ball->explosionParticleTR = content::kFireBurstTemplate;

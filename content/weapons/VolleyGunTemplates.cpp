@@ -4,6 +4,8 @@
 // cannon (three bronze barrels, three bombs a volley at random targets). Each carries its launch
 // point and its pass-by points as children; on the field up on screen is +x and right is -y.
 
+#include "content/weapons/VolleyGunTemplates.h"
+
 #include <string>
 #include <vector>
 
@@ -30,7 +32,8 @@ using engine::World;
 using glm::vec2;
 using glm::vec4;
 
-constexpr int kGunOrder = 2050;  // between the wall and the hero
+constexpr int kGunOrder = 2050;     // between the wall and the hero
+constexpr float kLookScale = 1.8f;  // the guns' shapes below show 1.8 times their listed size
 
 const vec4 kWood{0.55f, 0.36f, 0.18f, 1.0f};
 const vec4 kIron{0.18f, 0.19f, 0.22f, 1.0f};
@@ -54,9 +57,10 @@ GameObject* BuildGun(World& world, const VolleyGunSpec& spec, void (*draw)(World
     GameObject* root = world.CreateObject(spec.name);
     GameObject* look = world.CreateObject("Look", &root->transform());
     look->transform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
+    look->transform().SetLocalScale(glm::vec3(kLookScale));
     draw(world, look);
     GameObject* launch = world.CreateObject("Launch", &root->transform());
-    launch->transform().SetLocalPosition(Screen({0.0f, 0.12f}));
+    launch->transform().SetLocalPosition(Screen({0.0f, 0.12f * kLookScale}));
     auto* gun = root->AddComponent<Gun>();
     gun->gunBaseTR = &look->transform();
     gun->projectileSpawnPosTR = &launch->transform();
@@ -110,13 +114,15 @@ void DrawTripleCannon(World& world, GameObject* look) {
     }
 }
 
-const VolleyGunSpec kCannon{content::kCannonGunTemplate, content::kCannonBallTemplate, 2.0f, 14.0f, 4.0f, 1.2f,
+// Each deals less per shot than the weapon of the hand it shares, so that one stays the hand's
+// strongest and is thrown from the hand.
+const VolleyGunSpec kCannon{content::kCannonGunTemplate, content::kCannonBallTemplate, 2.0f, 8.0f, 4.0f, 1.2f,
                             360.0f, 1, 3.6f, 2.4f, 0.6f, 0.8f, {{0.0f, 0.5f}}};
-const VolleyGunSpec kCatapult{content::kCatapultGunTemplate, content::kFireBallTemplate, 3.0f, 10.0f, 4.0f, 0.9f,
+const VolleyGunSpec kCatapult{content::kCatapultGunTemplate, content::kFireBallTemplate, 3.2f, 4.0f, 4.0f, 0.9f,
                               360.0f, 1, 3.6f, 2.4f, 0.0f, 1.6f, {{0.0f, 0.25f}}};
-const VolleyGunSpec kSlingshot{content::kSlingshotGunTemplate, content::kAxeBallTemplate, 1.2f, 6.0f, 4.0f, 1.6f,
+const VolleyGunSpec kSlingshot{content::kSlingshotGunTemplate, content::kAxeBallTemplate, 1.4f, 4.0f, 4.0f, 1.6f,
                                720.0f, 2, 3.6f, 2.4f, 0.0f, 0.4f, {{-0.25f, 0.4f}, {0.25f, 0.4f}}};
-const VolleyGunSpec kTripleCannon{content::kTripleCannonGunTemplate, content::kBombTemplate, 2.5f, 8.0f, 4.0f,
+const VolleyGunSpec kTripleCannon{content::kTripleCannonGunTemplate, content::kBombTemplate, 2.6f, 5.0f, 4.0f,
                                   1.1f, 540.0f, 3, 3.6f, 2.4f, 0.45f, 0.7f,
                                   {{-0.35f, 0.45f}, {0.0f, 0.55f}, {0.35f, 0.45f}}};
 
@@ -133,3 +139,11 @@ const engine::Registration kRegisterVolleyGuns([] {
 });
 
 }  // namespace
+
+const std::array<engine::Template, 4>& content::VolleyHandGuns() {
+    // Upper left the slingshot, upper right the cannon, lower left the triple cannon, lower right
+    // the catapult.
+    static const std::array<engine::Template, 4> hands = {
+        {kSlingshotGunTemplate, kCannonGunTemplate, kTripleCannonGunTemplate, kCatapultGunTemplate}};
+    return hands;
+}

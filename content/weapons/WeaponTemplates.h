@@ -22,6 +22,18 @@ inline constexpr const char* kShadowTemplate = "Effects/Shadow";  ///< sprite sh
 
 inline constexpr const char* kBoltTemplate = "Projectiles/Bolt";  ///< direct flight
 
+// The hero's hand weapons: their direct-flight shots and the guns themselves.
+inline constexpr const char* kCrossbowBoltTemplate = "Projectiles/CrossbowBolt";
+inline constexpr const char* kMultiBoltTemplate = "Projectiles/MultiBolt";
+inline constexpr const char* kBulletTemplate = "Projectiles/Bullet";
+inline constexpr const char* kHandBombTemplate = "Projectiles/HandBomb";  ///< a bullet with a splash
+inline constexpr const char* kSideBoomerangTemplate = "Projectiles/SideBoomerang";
+inline constexpr const char* kPistolGunTemplate = "HeroGuns/Pistol";
+inline constexpr const char* kCrossbowGunTemplate = "HeroGuns/Crossbow";
+inline constexpr const char* kCrossbowMultipleGunTemplate = "HeroGuns/CrossbowMultiple";
+inline constexpr const char* kBombGunTemplate = "HeroGuns/Bomb";
+inline constexpr const char* kBoomerangGunTemplate = "HeroGuns/Boomerang";
+
 // Support lobs and their particle.
 inline constexpr const char* kArmorLobTemplate = "Projectiles/ArmorLob";  ///< armour to the hero
 inline constexpr const char* kGoldLobTemplate = "Projectiles/GoldLob";    ///< banknotes by the hero

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/BinaryRun.h"
+
 namespace fs = std::filesystem;
 
 TEST(WonLevelRun, FromTheLoaderTheFirstLevelIsWonByTapsAndDragsAndTheNextLevelLoads) {
@@ -34,15 +36,7 @@ TEST(WonLevelRun, FromTheLoaderTheFirstLevelIsWonByTapsAndDragsAndTheNextLevelLo
     // offer); the first of these seeds that wins is checked.
     nlohmann::json dump;
     for (int seed : {6, 9, 11, 12, 14}) {
-        const std::string command = "cd '" + dir.string() + "' && rm -rf data && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" +
-                                    dir.string() + "' '" MERGEGUARD_BINARY "' --headless --seed " + std::to_string(seed) +
-                                    " --data-dir data --script script.txt --seconds 112 --dump-state dump.json"
-                                    " >out.txt 2>err.txt";
-        const int raw = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(raw));
-        ASSERT_EQ(WEXITSTATUS(raw), 0);
-        std::ifstream in(dir / "dump.json");
-        dump = nlohmann::json::parse(in);
+        dump = gametest::RunBinary(dir, seed, 112);
         if (dump.at("settings").contains("level")) break;
     }
     const auto& globals = dump.at("state").at("Globals");

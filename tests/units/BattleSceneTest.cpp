@@ -179,7 +179,9 @@ TEST_F(BattleScene, WavesOfEnemiesWalkOntoTheWallUntilTheBossBreaksItAndTheLevel
     const float full = base().playerHealthController->currentHealth;
     ASSERT_GT(full, 0.0f);
 
-    // Wave 1: every enemy walks its lane to the wall and strikes it once.
+    // Wave 1: every enemy walks its lane to the wall and strikes it once, unless the hero's guns
+    // kill it on the way.
+    const int soulsBefore = Globals::soulCount;
     Battle();
     EXPECT_TRUE(base().healthBarGO->activeSelf());
     EXPECT_TRUE(registry().enemyCountPanelGO->activeSelf());
@@ -190,7 +192,8 @@ TEST_F(BattleScene, WavesOfEnemiesWalkOntoTheWallUntilTheBossBreaksItAndTheLevel
     EXPECT_EQ(first->cameraPosTR.Get(), &EnemySpawners::Instance->cam->transform());
     EXPECT_GT(first->GetComponent<AIHealthController>()->maxHealth, 0.0f);
     ASSERT_TRUE(RunUntil([&] { return Globals::chapterLevel == 1; }, 60.0f)) << "the wave ends on the last arrival";
-    EXPECT_FLOAT_EQ(base().playerHealthController->currentHealth, full - float(waveOne));
+    const int killed = Globals::soulCount - soulsBefore;
+    EXPECT_FLOAT_EQ(base().playerHealthController->currentHealth, full - float(waveOne - killed));
     EXPECT_FALSE(Globals::gameActive2);
     ASSERT_TRUE(RunUntil([&] { return hud().itemSelectPanelGO->activeSelf(); }, 5.0f)) << "the shop reopens";
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arena/ItemGun.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "flow/Globals.h"
@@ -196,4 +197,36 @@ TEST_F(VolleyGuns, AGunWithoutPassByPointsStillLandsItsShotsAndAGunBlockPlaysOnc
     EXPECT_EQ(block->plays, 2);
     EXPECT_FLOAT_EQ(HealthOf(enemy), 980.0f) << "both shots landed";
     EXPECT_EQ(LiveCount<Projectile>(), 0);
+}
+
+TEST_F(VolleyGuns, TheGamesVolleyGunsFireTheirOwnBallsAtTheNearestEnemyAndHurtIt) {
+    const struct {
+        const char* gun;
+        const char* ball;
+    } cases[] = {
+        {content::kCannonGunTemplate, content::kCannonBallTemplate},
+        {content::kCatapultGunTemplate, content::kFireBallTemplate},  // it burns through its fire area
+        {content::kSlingshotGunTemplate, content::kAxeBallTemplate},
+        {content::kTripleCannonGunTemplate, content::kBombTemplate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gun);
+        engine::GameObject* object = world->Instantiate(c.gun, glm::vec3(0.0f));
+        ASSERT_NE(object, nullptr);
+        auto* gun = object->GetComponent<VolleyGun>();
+        ASSERT_NE(gun, nullptr);
+        Enemy* enemy = Standing({3.0f, 0.5f, 0.0f}, 1000.0f);
+        recorder->launches.clear();
+        gun->ManuelAttack();
+        Frames(gun->bulletCount);
+        ASSERT_EQ(recorder->launches.size(), size_t(gun->bulletCount));
+        EXPECT_EQ(LiveNamed(c.ball), gun->bulletCount);
+        for (const BallLaunch& shot : recorder->launches) EXPECT_NE(shot.attackPos, shot.placedAt) << "a pass-by point";
+        Run(3.0f);
+        EXPECT_EQ(LiveNamed(c.ball), 0) << "back in the pool";
+        EXPECT_LT(HealthOf(enemy), 1000.0f);
+        world->Destroy(&enemy->gameObject());
+        world->Destroy(object);
+        Run(3.0f);
+    }
 }
