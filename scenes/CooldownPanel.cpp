@@ -31,6 +31,7 @@ using ui::Fill;
 
 const vec4 kIconBack{0.05f, 0.06f, 0.1f, 0.75f};
 const vec4 kIconFace{0.14f, 0.16f, 0.24f, 1.0f};
+const vec4 kHeal{0.45f, 0.9f, 0.45f, 1.0f};
 constexpr float kIconSize = 124.0f;
 
 // One icon: a dark disc, a radial fill over it and a face with the weapon's sign.
@@ -85,17 +86,23 @@ CooldownPanel BuildCooldownPanel(engine::World& world, engine::Transform* hud, c
     // Icons fly in from about where the hero stands on screen.
     made.manager->itemIconFirstPosTR = &ui::Node(world, "IconFlyIn", &root->transform(),
                                                  At({0.5f, 0.5f}, {0.0f, -20.0f}, {10.0f, 10.0f}))->transform();
-    made.panel = ui::Node(world, "CooldownPanel", &root->transform(), At({0.0f, 0.5f}, {84.0f, 330.0f}, {150.0f, 300.0f}));
+    made.panel = ui::Node(world, "CooldownPanel", &root->transform(), At({0.0f, 0.5f}, {84.0f, 330.0f}, {150.0f, 440.0f}));
     made.panel->SetActive(false);
     made.manager->cooldownPanelGO = made.panel;
     made.manager->weaponParentTR = &made.panel->transform();
 
-    WeaponCooldown* armourIcon = BuildIcon(world, "ArmorCooldown", &made.panel->transform(), 70.0f, ui::theme::kSky, "+");
-    WeaponCooldown* moneyIcon = BuildIcon(world, "MoneyCooldown", &made.panel->transform(), -70.0f, ui::theme::kStar, "$");
-    made.icons = {armourIcon, moneyIcon};
+    WeaponCooldown* healIcon = BuildIcon(world, "HealCooldown", &made.panel->transform(), 140.0f, kHeal, "+");
+    WeaponCooldown* armourIcon = BuildIcon(world, "ArmorCooldown", &made.panel->transform(), 0.0f, ui::theme::kSky, "\u25C6");
+    WeaponCooldown* moneyIcon = BuildIcon(world, "MoneyCooldown", &made.panel->transform(), -140.0f, ui::theme::kStar, "$");
+    made.icons = {healIcon, armourIcon, moneyIcon};
     for (WeaponCooldown* icon : made.icons) made.manager->WeaponInit(icon);
 
     engine::Transform* at = &base.base->transform();
+    // The healing gun throws soup: its lob heals by the soup's own amount and ignores the armour.
+    auto* heal = BuildGun<GunArmor>(world, "HealGun", at, 1.2f, kHeal);
+    heal->projectileTR = content::kSoupLobTemplate;
+    heal->attackCooldown = 4.0f;
+    heal->currentWeaponCooldown = healIcon;
     auto* armour = BuildGun<GunArmor>(world, "ArmorGun", at, -1.2f, ui::theme::kSky);
     armour->projectileTR = content::kArmorLobTemplate;
     armour->attackCooldown = 3.0f;
@@ -107,7 +114,7 @@ CooldownPanel BuildCooldownPanel(engine::World& world, engine::Transform* hud, c
     money->banknoteAmount = 2;
     money->banknoteValue = 1;
     money->currentWeaponCooldown = moneyIcon;
-    made.guns = {armour, money};
+    made.guns = {heal, armour, money};
 
     // The first level is played with the soldiers alone.
     auto* starter = root->AddComponent<SupportGunStarter>();

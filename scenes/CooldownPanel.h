@@ -1,7 +1,7 @@
 #pragma once
-// The support guns and their cooldown panel. From the second level on, two support guns stand on
-// the wall left of the hero: the armour gun lobs armour plates and the money gun gold coins to
-// the hero. Their cooldown icons sit in a column at the HUD's left edge, hidden until the first
+// The support guns and their cooldown panel. From the second level on, three support guns stand
+// on the wall beside the hero: a healing gun lobs soup, the armour gun armour plates and the
+// money gun gold coins to the hero. Their cooldown icons sit in a column at the HUD's left edge, hidden until the first
 // battle; they fly in from the hero then, and each fills over its gun's interval after every
 // shot. The panel's manager and the guns' starter are wired here.
 
@@ -23,8 +23,8 @@ struct BaseWall;
 struct CooldownPanel {
     WeaponCooldownManager* manager = nullptr;
     engine::GameObject* panel = nullptr;         ///< shown at the first battle
-    std::vector<WeaponCooldown*> icons;          ///< armour, then money
-    std::vector<GunSystem*> guns;                ///< armour, then money
+    std::vector<WeaponCooldown*> icons;          ///< heal, armour, money
+    std::vector<GunSystem*> guns;                ///< heal, armour, money
 };
 
 /// Called after the HUD canvas and the base exist.

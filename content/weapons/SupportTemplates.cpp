@@ -36,7 +36,7 @@ struct Look {
 };
 
 template <class T>
-GameObject* BuildLob(World& world, const char* name, const Look& look, bool landsInSparkle) {
+T* BuildLob(World& world, const char* name, const Look& look, bool landsInSparkle) {
     GameObject* root = world.CreateObject(name);
     GameObject* rim = world.CreateObject("Rim", &root->transform());
     auto* outline = rim->AddComponent<ShapeRenderer>();
@@ -70,8 +70,12 @@ GameObject* BuildLob(World& world, const char* name, const Look& look, bool land
     lob->_rigidBody = rigid;
     lob->_collider = contact;
     if (landsInSparkle) lob->hitParticleTR = content::kSupportParticleTemplate;
-    return root;
+    return lob;
 }
+
+// The healing lobs bring 8 % of the target's maximum health unless their thrower says otherwise
+// (the healing support gun throws soup through the armour gun's spawn, which leaves it as is).
+constexpr float kTemplateHeal = 8.0f;
 
 GameObject* BuildSparkle(World& world) {
     GameObject* root = world.CreateObject(content::kSupportParticleTemplate);
@@ -95,28 +99,34 @@ GameObject* BuildSparkle(World& world) {
 const engine::Registration kRegisterSupportLobs([] {
     using engine::Templates;
     Templates::Register(content::kArmorLobTemplate, [](World& world) {
-        return BuildLob<ArmorProjectile>(world, content::kArmorLobTemplate,
-                                         {ShapeRenderer::RoundedRectangle, {0.36f, 0.42f}, {0.36f, 0.6f, 0.95f, 1.0f},
-                                          {0.9f, 0.95f, 1.0f, 1.0f}},
-                                         true);
+        return &BuildLob<ArmorProjectile>(world, content::kArmorLobTemplate,
+                                          {ShapeRenderer::RoundedRectangle, {0.36f, 0.42f}, {0.36f, 0.6f, 0.95f, 1.0f},
+                                           {0.9f, 0.95f, 1.0f, 1.0f}},
+                                          true)
+                    ->gameObject();
     });
     Templates::Register(content::kGoldLobTemplate, [](World& world) {
-        return BuildLob<GoldProjectile>(world, content::kGoldLobTemplate,
-                                        {ShapeRenderer::Circle, {0.38f, 0.38f}, {1.0f, 0.8f, 0.2f, 1.0f},
-                                         {0.7f, 0.45f, 0.05f, 1.0f}},
-                                        false);
+        return &BuildLob<GoldProjectile>(world, content::kGoldLobTemplate,
+                                         {ShapeRenderer::Circle, {0.38f, 0.38f}, {1.0f, 0.8f, 0.2f, 1.0f},
+                                          {0.7f, 0.45f, 0.05f, 1.0f}},
+                                         false)
+                    ->gameObject();
     });
     Templates::Register(content::kSoupLobTemplate, [](World& world) {
-        return BuildLob<SoupProjectile>(world, content::kSoupLobTemplate,
-                                        {ShapeRenderer::Circle, {0.38f, 0.3f}, {0.95f, 0.55f, 0.25f, 1.0f},
-                                         {0.95f, 0.95f, 0.9f, 1.0f}},
-                                        true);
+        auto* soup = BuildLob<SoupProjectile>(world, content::kSoupLobTemplate,
+                                              {ShapeRenderer::Circle, {0.38f, 0.3f}, {0.95f, 0.55f, 0.25f, 1.0f},
+                                               {0.95f, 0.95f, 0.9f, 1.0f}},
+                                              true);
+        soup->healthRegenAmount = kTemplateHeal;
+        return &soup->gameObject();
     });
     Templates::Register(content::kSteakLobTemplate, [](World& world) {
-        return BuildLob<SteakProjectile>(world, content::kSteakLobTemplate,
-                                         {ShapeRenderer::RoundedRectangle, {0.44f, 0.3f}, {0.6f, 0.25f, 0.2f, 1.0f},
-                                          {0.95f, 0.85f, 0.75f, 1.0f}},
-                                         true);
+        auto* steak = BuildLob<SteakProjectile>(world, content::kSteakLobTemplate,
+                                                {ShapeRenderer::RoundedRectangle, {0.44f, 0.3f},
+                                                 {0.6f, 0.25f, 0.2f, 1.0f}, {0.95f, 0.85f, 0.75f, 1.0f}},
+                                                true);
+        steak->healthRegenAmount = kTemplateHeal;
+        return &steak->gameObject();
     });
     Templates::Register(content::kSupportParticleTemplate, BuildSparkle);
 });

@@ -1,6 +1,6 @@
 // The game binary, headless, for a returning player: on the second level the support guns on the
-// wall lob armour and gold to the hero during the first battle and their cooldown icons show on
-// the HUD; on the first level neither guns nor icons are there.
+// wall lob soup, armour and gold to the hero during the first battle and their cooldown icons
+// show on the HUD; on the first level neither guns nor icons are there.
 
 #include <unistd.h>
 
@@ -57,9 +57,9 @@ const nlohmann::json* Drawn(const nlohmann::json& dump, const std::string& prefi
 
 }  // namespace
 
-TEST(SupportRun, OnTheSecondLevelSupportGunsLobArmourAndGoldToTheHeroWithTheirIconsOnTheHud) {
-    // Battle at 10 s: the armour gun (every 3 s) has landed one plate, the money gun (5 s) has
-    // just thrown its first coin.
+TEST(SupportRun, OnTheSecondLevelSupportGunsLobHealsArmourAndGoldToTheHeroWithTheirIconsOnTheHud) {
+    // Battle at 10 s: the armour gun (every 3 s) has landed one plate, the healing gun (4 s) one
+    // soup, the money gun (5 s) has just thrown its first coin.
     const nlohmann::json dump = PlayLevel(1, 15.5);
     ASSERT_FALSE(dump.is_discarded());
     EXPECT_TRUE(dump["state"]["Globals"]["gameActive2"].get<bool>()) << "the battle is on";
@@ -69,6 +69,12 @@ TEST(SupportRun, OnTheSecondLevelSupportGunsLobArmourAndGoldToTheHeroWithTheirIc
     ASSERT_TRUE(armour);
     EXPECT_EQ(armour->at("text"), "10") << "one armour plate has reached the hero";
     EXPECT_TRUE(Drawn(dump, "Projectiles/GoldLob/")) << "a gold coin is on its way";
+    EXPECT_TRUE(Drawn(dump, "HUDCanvas/CooldownIcons/CooldownPanel/HealCooldown/Icon/Fill"));
+    bool healShown = false;  // the soup thrown at 14 s landed a second later
+    for (const auto& object : dump["objects"])
+        if (object["path"].get<std::string>().rfind("Effects/PointText/", 0) == 0 && object.value("text", "") == "+8")
+            healShown = true;
+    EXPECT_TRUE(healShown) << "the hero's heal shows";
 
     const nlohmann::json first = PlayLevel(0, 15.5);
     ASSERT_FALSE(first.is_discarded());
