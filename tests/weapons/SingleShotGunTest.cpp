@@ -248,3 +248,18 @@ TEST_F(SingleShot, TheStrongestWeaponThrowsFromTheHandAfterItsCountThenHidesAndG
     Run(0.5f);
     EXPECT_TRUE(Targets().empty());
 }
+
+TEST_F(SingleShot, TheGunBaseTurnsInAnEighthOfASecondToHalfTheAngleOfItsTargetSeenFiveBelow) {
+    GunPistol* gun = Make<GunPistol>({0.0f, 0.0f, 0.0f});
+    engine::GameObject* base = world->CreateObject("GunBase");
+    gun->gunBaseTR = &base->transform();
+    engine::GameObject* target = world->CreateObject("Target");
+    target->transform().SetPosition({1.0f, -4.0f, 0.0f});  // atan2(1, -4 + 5) = 45 degrees
+    gun->TurnToTargetRotation(&target->transform());
+    Run(4.0f * kFrame);
+    const float halfway = base->transform().eulerAngles().y;
+    EXPECT_GT(halfway, 1.0f);
+    EXPECT_LT(halfway, 22.0f);
+    Run(6.0f * kFrame);
+    EXPECT_NEAR(base->transform().eulerAngles().y, 22.5f, 1e-3f);
+}
