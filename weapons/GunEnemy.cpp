@@ -63,9 +63,9 @@ engine::Routine GunEnemy::TurnAndFire(engine::Handle<engine::Transform> target) 
     if (const Enemy* owner = _enemy.Get(); owner && !owner->enemyAlive) co_return;
     BulletSpawnManager* spawner = BulletSpawnManager::Instance;
     if (!spawner) co_return;
-    ++UnitShotTally::enemyShots;
     const engine::Transform* launch = projectileSpawnPosTR.Get();
     spawner->SpawnEnemyProjectile(this, projectileTR, launch ? launch->position() : transform().position(),
                                   launch ? launch->rotation() : glm::quat(1, 0, 0, 0), target.Get(), projectileSpeed,
                                   projectileRotationSpeed, BonusDamage(Globals::damageAbility), explosionRadius);
+    if (spawner->LastProjectile()) ++UnitShotTally::enemyShots;
 }
