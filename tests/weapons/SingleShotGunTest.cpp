@@ -240,6 +240,16 @@ TEST_F(SingleShot, TheStrongestWeaponThrowsFromTheHandAfterItsCountThenHidesAndG
     Run(0.6f);
     EXPECT_TRUE(held->activeSelf());
 
+    // A hand with no speed would count for ever: it throws at once.
+    Run(2.0f);
+    hand->_waitingSpeed = 0.0f;
+    Enemy* still = Standing({0.0f, 2.5f, 0.0f}, 10.0f);
+    gun->AttackSpesific(0.0f, glm::vec3(0.0f));
+    EXPECT_EQ(Targets(), std::vector<engine::Transform*>{&still->transform()});
+    Run(2.5f);
+    world->Destroy(&still->gameObject());
+    Frames(1);
+
     // The strongest weapon with nothing in its hand does nothing for the shot.
     gun->strongWeaponProjectileGO.Reset();
     Run(2.0f);
