@@ -219,7 +219,9 @@ Items* ItemsCreatorSubPanels::Create(const engine::Template& item, ItemSubSlots&
 }
 
 void ItemsCreatorSubPanels::Reel(Items& spawnedItem, ItemSubSlots& subSlot, bool free, bool particle) {
-    SetColliders(spawnedItem.gameObject(), false);
+    // Only the item's own contact circle is off until it lands: the collector machines hanging
+    // under it keep theirs, or they could never touch the pit.
+    if (auto* own = spawnedItem.GetComponent<engine::Collider2D>()) own->SetEnabled(false);
     spawnedItem.targetSubSlot = &subSlot;
     spawnedItem.itemCreatorSubPanel = this;
     spawnedItem.StartItem(free);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/weapons/HeroGunTemplates.h"
+#include "content/weapons/VolleyGunTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,7 +22,9 @@ HeroGuns BuildHeroGuns(engine::World& world, const BaseWall& base) {
                                                         &player.guns_4};
     const auto& hands = content::HeroHandGuns();
     for (size_t hand = 0; hand < hands.size(); ++hand) {
-        for (const engine::Template& name : hands[hand])
+        std::vector<engine::Template> names = hands[hand];
+        names.push_back(content::VolleyHandGuns()[hand]);  // fires from the hand's gun anchor
+        for (const engine::Template& name : names)
             if (engine::GameObject* gun = world.Instantiate(name, &made.templates->transform()))
                 if (GunSystem* component = gun->GetComponent<GunSystem>()) lists[hand]->emplace_back(component);
         if (hand < player.handListGO.size() && player.handListGO[hand] && !lists[hand]->empty())

@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "weapons/FieldAxes.h"
 
 void ArcThrowProjectile::GoToTargetSpesific() { StartRoutine(Throw()); }
 
@@ -36,6 +37,7 @@ engine::Routine ArcThrowProjectile::Throw() {
     aim = TrackAim(&tracked);  // the first aim, as the target's aim point stands
     float t = 0.0f;
     const float h = world().random().Range(arcLow, arcHigh);
+    const glm::vec3 up = FieldAxes::Current().up;
     while (t < 1.0f && _isUpdating) {
         const float dt = world().deltaTime();
         t = Advance(t, TimedRate(), dt);
@@ -45,7 +47,7 @@ engine::Routine ArcThrowProjectile::Throw() {
         if (depthDip)
             at.z -= h * s;
         else
-            at.y += h * s;
+            at += up * (h * s);
         transform().SetPosition(at);
         TurnTowardsToTarget(aim, dt);
         co_await engine::NextFrame{};

@@ -1,7 +1,8 @@
 #pragma once
 // The arc throw of the unit projectiles: from where it is taken straight to the target enemy's
 // aim point in 1 / speed seconds whatever the length, raised by an arc of a height drawn per
-// throw (h x sin(pi t), up in y, or as a dip in depth), spinning toward the side of its target.
+// throw (h x sin(pi t), up the field as the player sees it (FieldAxes), or as a dip in depth),
+// spinning toward the side of its target.
 // While the target exists and lives the aim follows it; otherwise the throw ends at the last aim
 // point known (where it was taken when its target was gone already) and deals no hit to a target
 // object that no longer exists. A class of the family gives its arc, its live aim and its arrival;
@@ -21,7 +22,7 @@ public:
 protected:
     float arcLow = 0.8f;      ///< lowest arc height, world units
     float arcHigh = 1.2f;     ///< highest arc height, world units
-    bool depthDip = false;    ///< the arc dips in z (toward the camera) instead of rising in y
+    bool depthDip = false;    ///< the arc dips in z (toward the camera) instead of rising up the field
     /// The aim while the target is tracked, from its aim point `aim`.
     virtual glm::vec3 LiveAim(glm::vec3 aim) const { return aim; }
     /// The arrival once the arc is done.

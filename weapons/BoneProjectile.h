@@ -1,5 +1,5 @@
 #pragma once
-// A thrown bone: the arc throw with a dip of 1.2 to 2 in depth instead of a rise in y.
+// A thrown bone: the arc throw with a dip of 1.2 to 2 in depth instead of a rise up the field.
 
 #include "weapons/ArcThrowProjectile.h"
 

@@ -53,11 +53,11 @@ void EnemyGun::SearchAndShoot(int shot, glm::vec3 from) {
 
     const float d = BonusDamage(Globals::cannonExtraDamage);
     if (BulletSpawnManager* spawner = BulletSpawnManager::Instance) {
-        ++UnitShotTally::enemyShots;
         spawner->SpawnEnemyGun(this, projectileTR, from, LaunchPosition(),
                                engine::EulerToQuat({Projectile::kLaunchTiltX, 0.0f, 0.0f}), target, projectileSpeed,
                                projectileRotationSpeed, d, RangeRadius(), explosionRadius, curveFactor, damageFactor,
                                wallShot);
+        if (spawner->LastProjectile()) ++UnitShotTally::enemyShots;
     }
     if (ItemGun* block = itemGun.Get()) block->AttackAnimation();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "flow/Globals.h"
+#include "units/Enemy.h"
 #include "units/PlayerManager.h"
 #include "units/Soldier.h"
 #include "weapons/BulletSpawnManager.h"
@@ -56,13 +57,15 @@ engine::Routine GunEnemy::TurnAndFire(engine::Handle<engine::Transform> target) 
         if (engine::Transform* base = gunBaseTR.Get()) base->SetRotation(glm::slerp(from, goal, turn));
         co_await engine::NextFrame{};
     } while (fire < 1.0f);
-    // The soldier may have fallen or gone during the half second.
+    // The soldier may have fallen or gone during the half second, and so may the enemy that
+    // carries the cannon (its death ends the timer, not a shot already on its way).
     if (!Alive(target.Get())) co_return;
+    if (const Enemy* owner = _enemy.Get(); owner && !owner->enemyAlive) co_return;
     BulletSpawnManager* spawner = BulletSpawnManager::Instance;
     if (!spawner) co_return;
-    ++UnitShotTally::enemyShots;
     const engine::Transform* launch = projectileSpawnPosTR.Get();
     spawner->SpawnEnemyProjectile(this, projectileTR, launch ? launch->position() : transform().position(),
                                   launch ? launch->rotation() : glm::quat(1, 0, 0, 0), target.Get(), projectileSpeed,
                                   projectileRotationSpeed, BonusDamage(Globals::damageAbility), explosionRadius);
+    if (spawner->LastProjectile()) ++UnitShotTally::enemyShots;
 }

@@ -4,11 +4,9 @@
 
 #include "arena/ItemGun.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "flow/Globals.h"
-#include "units/AIHealthController.h"
 #include "units/Enemy.h"
 #include "weapons/BulletSpawnManager.h"
 #include "weapons/Projectile.h"
@@ -34,18 +32,16 @@ void GunRange::SearchAndShoot(int shot, glm::vec3 from) {
     Enemy* target = shot == 0 ? nearest : found[size_t(world().random().Range(0, int(found.size())))];
     targetTr = &target->transform();
 
-    const float d = BonusDamage(Globals::cannonExtraDamage);
     BulletSpawnManager* spawner = BulletSpawnManager::Instance;
-    const bool launches = spawner && engine::Templates::Find(projectileTR.name);
-    if (spawner)
-        spawner->SpawnCatapult(this, projectileTR, from, LaunchPosition(),
-                               engine::EulerToQuat({Projectile::kLaunchTiltX, 0.0f, 0.0f}), &target->transform(),
-                               projectileSpeed, projectileRotationSpeed, d, RangeRadius(), explosionRadius, curveFactor,
-                               damageFactor, icedActive);
-    // The overkill guard, with the damage this shot carries.
-    if (launches) ++UnitShotTally::soldierShots;
-    if (launches)
-        if (const AIHealthController* health = target->GetComponent<AIHealthController>())
-            if (d > health->currentHealth) target->isTargetable = false;
+    if (!spawner) return;
+    spawner->SpawnCatapult(this, projectileTR, from, LaunchPosition(),
+                           engine::EulerToQuat({Projectile::kLaunchTiltX, 0.0f, 0.0f}), &target->transform(),
+                           projectileSpeed, projectileRotationSpeed, BonusDamage(Globals::cannonExtraDamage),
+                           RangeRadius(), explosionRadius, curveFactor, damageFactor, icedActive);
+    // The overkill guard, with the damage the shot will deal; a shot not launched dooms nobody.
+    if (const Projectile* launched = spawner->LastProjectile()) {
+        ++UnitShotTally::soldierShots;
+        OverkillGuard(&target->transform(), launched->HitDamage());
+    }
     if (ItemGun* block = itemGun.Get()) block->AttackAnimation();
 }

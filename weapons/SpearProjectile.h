@@ -1,8 +1,9 @@
 #pragma once
-// A thrown spear: a flat arc of 0.6 to 0.8 at a point 0.25 above the target's aim point (the first
-// aim, read at launch, is not raised).
+// A thrown spear: a flat arc of 0.6 to 0.8 at a point 0.25 above the target's aim point, up the
+// field as the player sees it (the first aim, read at launch, is not raised).
 
 #include "weapons/ArcThrowProjectile.h"
+#include "weapons/FieldAxes.h"
 
 class SpearProjectile : public ArcThrowProjectile {
 public:
@@ -12,5 +13,5 @@ public:
     }
 
 protected:
-    glm::vec3 LiveAim(glm::vec3 aim) const override { return aim + glm::vec3(0.0f, 0.25f, 0.0f); }
+    glm::vec3 LiveAim(glm::vec3 aim) const override { return aim + FieldAxes::Current().up * 0.25f; }
 };

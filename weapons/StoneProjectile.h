@@ -1,5 +1,5 @@
 #pragma once
-// A thrown stone: the arc throw with an arc of 0.8 to 1.2 up in y, hit and particle at the target.
+// A thrown stone: the arc throw with an arc of 0.8 to 1.2 up the field, hit and particle at the target.
 
 #include "weapons/ArcThrowProjectile.h"
 

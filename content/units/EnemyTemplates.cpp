@@ -179,6 +179,7 @@ void ArmEnemy(World& world, GameObject* root, Enemy& enemy, Rank rank, float s) 
         Load(*gun, enemy, &launch->transform(), 2.2f, 3.0f, 1.3f, 360.0f);
     } else if (rank == Rank::Boss) {
         GameObject* cannon = Child(world, &root->transform(), "Cannon", {0, 0, 0});
+        cannon->transform().SetLocalRotation(engine::EulerToQuat({0.0f, 0.0f, 90.0f}));  // at rest: down the field
         ui::RoundedShape(world, "Barrel", &cannon->transform(), ShapeRenderer::RoundedRectangle, {0.14f * s, 0.5f * s},
                          {0.0f, 0.28f * s, 0.0f}, {0.22f, 0.2f, 0.24f, 1.0f}, 1190);
         GameObject* muzzle = Child(world, &cannon->transform(), "Muzzle", {0.0f, 0.5f * s, 0.0f});

@@ -129,7 +129,7 @@ GameObject* BuildFireArea(World& world) {
     auto* trigger = root->AddComponent<engine::CircleCollider2D>();
     trigger->SetRadius(0.5f);
     trigger->SetIsTrigger(true);
-    root->AddComponent<FireArea>()->_damage = 4.0f;
+    root->AddComponent<FireArea>()->_damage = 2.0f;
     return root;
 }
 

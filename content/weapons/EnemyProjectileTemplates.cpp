@@ -29,10 +29,10 @@ using engine::World;
 
 GameObject* BuildEnemyShot(World& world) {
     GameObject* root = world.CreateObject(content::kEnemyShotTemplate);
-    Part(world, root, "Orb", ShapeRenderer::Circle, {0.16f, 0.16f}, {0, 0}, {0.8f, 0.12f, 0.15f, 1}, kProjectileOrder);
-    Part(world, root, "Spot", ShapeRenderer::Circle, {0.06f, 0.06f}, {0.0f, 0.04f}, {0.1f, 0.02f, 0.02f, 1},
+    Part(world, root, "Orb", ShapeRenderer::Circle, {0.24f, 0.24f}, {0, 0}, {0.8f, 0.12f, 0.15f, 1}, kProjectileOrder);
+    Part(world, root, "Spot", ShapeRenderer::Circle, {0.09f, 0.09f}, {0.0f, 0.06f}, {0.1f, 0.02f, 0.02f, 1},
          kProjectileOrder + 1);
-    content::Trail(root, {0.35f, 0.1f, 0.12f, 0.7f}, 0.09f, 35.0f);
+    content::Trail(root, {0.35f, 0.1f, 0.12f, 0.7f}, 0.12f, 35.0f);
     auto* shot = content::ProjectileRoot<EnemyProjectile>(world, root, 0.08f);
     shot->hitParticleTR = content::kEnemyShotBurstTemplate;
     // A shot launched without its gun's range (the turning cannon's) crosses 4 units in 1 / speed s.

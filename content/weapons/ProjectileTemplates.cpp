@@ -28,6 +28,9 @@ using content::kProjectileOrder;
 using content::Part;
 using content::ProjectileRoot;
 
+// The hero's shots are drawn at this scale of their parts' sizes, to read well from afar.
+constexpr float kHeroShotScale = 1.7f;
+
 // A trail on a child of its own, so the projectile's own parts stay plain shapes.
 void Trail(World& world, GameObject* root, glm::vec4 color, float size) {
     content::Trail(world.CreateObject("Trail", &root->transform()), color, size, 45.0f);
@@ -35,6 +38,7 @@ void Trail(World& world, GameObject* root, glm::vec4 color, float size) {
 
 GameObject* BuildCrossbowBolt(World& world) {
     GameObject* root = world.CreateObject(content::kCrossbowBoltTemplate);
+    root->transform().SetLocalScale(glm::vec3(kHeroShotScale));
     Part(world, root, "Shaft", ShapeRenderer::Rectangle, {0.035f, 0.42f}, {0.0f, -0.08f}, {0.45f, 0.28f, 0.12f, 1.0f},
          kProjectileOrder);
     ShapeRenderer* head = Part(world, root, "Head", ShapeRenderer::Polygon, {0.1f, 0.12f}, {0.0f, 0.15f},
@@ -48,6 +52,7 @@ GameObject* BuildCrossbowBolt(World& world) {
 
 GameObject* BuildMultiBolt(World& world) {
     GameObject* root = world.CreateObject(content::kMultiBoltTemplate);
+    root->transform().SetLocalScale(glm::vec3(kHeroShotScale));
     Part(world, root, "Shaft", ShapeRenderer::Rectangle, {0.04f, 0.26f}, {0.0f, -0.05f}, {0.2f, 0.55f, 0.25f, 1.0f},
          kProjectileOrder);
     Part(world, root, "Head", ShapeRenderer::Circle, {0.09f, 0.09f}, {0.0f, 0.09f}, {0.3f, 0.95f, 0.85f, 1.0f},
@@ -60,6 +65,7 @@ GameObject* BuildMultiBolt(World& world) {
 
 GameObject* BuildBullet(World& world) {
     GameObject* root = world.CreateObject(content::kBulletTemplate);
+    root->transform().SetLocalScale(glm::vec3(kHeroShotScale));
     Part(world, root, "Slug", ShapeRenderer::RoundedRectangle, {0.09f, 0.14f}, {0.0f, 0.0f},
          {1.0f, 0.8f, 0.2f, 1.0f}, kProjectileOrder);
     Trail(world, root, {1.0f, 0.5f, 0.1f, 0.7f}, 0.07f);
@@ -72,6 +78,7 @@ GameObject* BuildBullet(World& world) {
 
 GameObject* BuildHandBomb(World& world) {
     GameObject* root = world.CreateObject(content::kHandBombTemplate);
+    root->transform().SetLocalScale(glm::vec3(kHeroShotScale));
     Part(world, root, "Ball", ShapeRenderer::Circle, {0.24f, 0.24f}, {0.0f, 0.0f}, {0.12f, 0.12f, 0.14f, 1.0f},
          kProjectileOrder);
     Part(world, root, "Band", ShapeRenderer::Rectangle, {0.24f, 0.05f}, {0.0f, 0.0f}, {0.85f, 0.15f, 0.1f, 1.0f},
@@ -88,6 +95,7 @@ GameObject* BuildHandBomb(World& world) {
 
 GameObject* BuildSideBoomerang(World& world) {
     GameObject* root = world.CreateObject(content::kSideBoomerangTemplate);
+    root->transform().SetLocalScale(glm::vec3(kHeroShotScale));
     // Two arms meeting at the centre, drawn as a V.
     for (int arm = 0; arm < 2; ++arm) {
         GameObject* part = world.CreateObject(arm == 0 ? "ArmLeft" : "ArmRight", &root->transform());

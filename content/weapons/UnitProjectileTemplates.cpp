@@ -45,8 +45,8 @@ T* Shot(World& world, GameObject* root, float contactRadius, const char* hitPart
 
 GameObject* BuildStone(World& world) {
     GameObject* root = world.CreateObject(content::kStoneTemplate);
-    Part(world, root, "Stone", ShapeRenderer::Circle, {0.16f, 0.16f}, {0, 0}, {0.55f, 0.53f, 0.5f, 1}, kOrder);
-    Part(world, root, "Chip", ShapeRenderer::Circle, {0.06f, 0.06f}, {0.03f, 0.03f}, {0.78f, 0.76f, 0.72f, 1},
+    Part(world, root, "Stone", ShapeRenderer::Circle, {0.24f, 0.24f}, {0, 0}, {0.55f, 0.53f, 0.5f, 1}, kOrder);
+    Part(world, root, "Chip", ShapeRenderer::Circle, {0.09f, 0.09f}, {0.045f, 0.045f}, {0.78f, 0.76f, 0.72f, 1},
          kOrder + 1);
     Shot<StoneProjectile>(world, root, 0.08f, content::kStoneDustTemplate);
     return root;
@@ -55,8 +55,8 @@ GameObject* BuildStone(World& world) {
 GameObject* BuildIceShard(World& world) {
     GameObject* root = world.CreateObject(content::kSlingTemplate);
     ShapeRenderer* shard = Part(world, root, "Shard", ShapeRenderer::Polygon, {1, 1}, {0, 0}, {0.6f, 0.85f, 1, 1}, kOrder);
-    shard->points = {{0.0f, 0.14f}, {0.06f, 0.0f}, {0.0f, -0.14f}, {-0.06f, 0.0f}};
-    Part(world, root, "Core", ShapeRenderer::Circle, {0.05f, 0.05f}, {0, 0}, {1, 1, 1, 1}, kOrder + 1);
+    shard->points = {{0.0f, 0.2f}, {0.09f, 0.0f}, {0.0f, -0.2f}, {-0.09f, 0.0f}};
+    Part(world, root, "Core", ShapeRenderer::Circle, {0.07f, 0.07f}, {0, 0}, {1, 1, 1, 1}, kOrder + 1);
     content::Trail(root, {0.7f, 0.9f, 1.0f, 0.7f}, 0.06f, 30.0f);
     Shot<SlingProjectile>(world, root, 0.08f, content::kIceBurstTemplate);
     return root;
@@ -64,9 +64,9 @@ GameObject* BuildIceShard(World& world) {
 
 GameObject* BuildBanana(World& world) {
     GameObject* root = world.CreateObject(content::kBananaTemplate);
-    ShapeRenderer* arc = Part(world, root, "Banana", ShapeRenderer::Ring, {0.24f, 0.24f}, {0, 0}, {1, 0.88f, 0.25f, 1}, kOrder);
-    arc->ringThickness = 0.05f;
-    Part(world, root, "Tip", ShapeRenderer::Circle, {0.04f, 0.04f}, {0.0f, 0.11f}, {0.4f, 0.28f, 0.1f, 1}, kOrder + 1);
+    ShapeRenderer* arc = Part(world, root, "Banana", ShapeRenderer::Ring, {0.32f, 0.32f}, {0, 0}, {1, 0.88f, 0.25f, 1}, kOrder);
+    arc->ringThickness = 0.07f;
+    Part(world, root, "Tip", ShapeRenderer::Circle, {0.06f, 0.06f}, {0.0f, 0.15f}, {0.4f, 0.28f, 0.1f, 1}, kOrder + 1);
     Shot<BananaProjectile>(world, root, 0.1f, content::kStoneDustTemplate);
     return root;
 }
@@ -91,19 +91,19 @@ GameObject* BuildBoneLike(World& world, const char* name, float length, float wi
 
 GameObject* BuildBossOrb(World& world) {
     GameObject* root = world.CreateObject(content::kBossProjectileTemplate);
-    Part(world, root, "Orb", ShapeRenderer::Circle, {0.24f, 0.24f}, {0, 0}, {0.55f, 0.2f, 0.85f, 1}, kOrder);
-    ShapeRenderer* ring = Part(world, root, "Ring", ShapeRenderer::Ring, {0.3f, 0.3f}, {0, 0}, {1, 0.8f, 0.2f, 1}, kOrder + 1);
-    ring->ringThickness = 0.03f;
+    Part(world, root, "Orb", ShapeRenderer::Circle, {0.32f, 0.32f}, {0, 0}, {0.55f, 0.2f, 0.85f, 1}, kOrder);
+    ShapeRenderer* ring = Part(world, root, "Ring", ShapeRenderer::Ring, {0.4f, 0.4f}, {0, 0}, {1, 0.8f, 0.2f, 1}, kOrder + 1);
+    ring->ringThickness = 0.04f;
     content::Trail(root, {0.7f, 0.35f, 1.0f, 0.8f}, 0.12f, 40.0f);
     Shot<BossProjectile>(world, root, 0.14f, content::kEnemyShotBurstTemplate);
     return root;
 }
 
 void AddSpear(World& world, GameObject* root, float length) {
-    Part(world, root, "Shaft", ShapeRenderer::Rectangle, {0.03f, length}, {0, 0}, {0.6f, 0.42f, 0.22f, 1}, kOrder);
+    Part(world, root, "Shaft", ShapeRenderer::Rectangle, {0.04f, length}, {0, 0}, {0.6f, 0.42f, 0.22f, 1}, kOrder);
     ShapeRenderer* point = Part(world, root, "Point", ShapeRenderer::Polygon, {1, 1}, {0.0f, length * 0.5f},
                                 {0.8f, 0.84f, 0.9f, 1}, kOrder + 1);
-    point->points = {{-0.04f, 0.0f}, {0.04f, 0.0f}, {0.0f, 0.1f}};
+    point->points = {{-0.06f, 0.0f}, {0.06f, 0.0f}, {0.0f, 0.14f}};
 }
 
 // A spear of `length`, thrown or thrust as T.
@@ -117,9 +117,9 @@ GameObject* BuildSpearLike(World& world, const char* name, float length) {
 
 GameObject* BuildTorch(World& world) {
     GameObject* root = world.CreateObject(content::kTorchTemplate);
-    Part(world, root, "Handle", ShapeRenderer::Rectangle, {0.04f, 0.22f}, {0.0f, -0.06f}, {0.45f, 0.28f, 0.12f, 1}, kOrder);
-    Part(world, root, "Flame", ShapeRenderer::Circle, {0.13f, 0.16f}, {0.0f, 0.08f}, {1, 0.55f, 0.1f, 1}, kOrder + 1);
-    Part(world, root, "Core", ShapeRenderer::Circle, {0.06f, 0.08f}, {0.0f, 0.07f}, {1, 0.92f, 0.4f, 1}, kOrder + 2);
+    Part(world, root, "Handle", ShapeRenderer::Rectangle, {0.06f, 0.3f}, {0.0f, -0.08f}, {0.45f, 0.28f, 0.12f, 1}, kOrder);
+    Part(world, root, "Flame", ShapeRenderer::Circle, {0.18f, 0.22f}, {0.0f, 0.11f}, {1, 0.55f, 0.1f, 1}, kOrder + 1);
+    Part(world, root, "Core", ShapeRenderer::Circle, {0.08f, 0.11f}, {0.0f, 0.1f}, {1, 0.92f, 0.4f, 1}, kOrder + 2);
     content::Trail(root, {1.0f, 0.5f, 0.1f, 0.9f}, 0.08f, 45.0f);
     Shot<TorchProjectile>(world, root, 0.1f, content::kFireBurstTemplate);
     return root;
@@ -145,17 +145,17 @@ const engine::Registration kRegisterUnitProjectiles([] {
     Templates::Register(content::kSlingTemplate, BuildIceShard);
     Templates::Register(content::kBananaTemplate, BuildBanana);
     Templates::Register(content::kBoneTemplate, [](World& world) {
-        return BuildBoneLike<BoneProjectile>(world, content::kBoneTemplate, 0.24f, 0.06f, 0.1f);
+        return BuildBoneLike<BoneProjectile>(world, content::kBoneTemplate, 0.32f, 0.08f, 0.1f);
     });
     Templates::Register(content::kBossProjectileTemplate, BuildBossOrb);
     Templates::Register(content::kSpearTemplate,
-                        [](World& world) { return BuildSpearLike<SpearProjectile>(world, content::kSpearTemplate, 0.42f); });
+                        [](World& world) { return BuildSpearLike<SpearProjectile>(world, content::kSpearTemplate, 0.55f); });
     Templates::Register(content::kTorchTemplate, BuildTorch);
     Templates::Register(content::kBoneMeleeTemplate, [](World& world) {
-        return BuildBoneLike<BoneProjectileMelee>(world, content::kBoneMeleeTemplate, 0.4f, 0.09f, 0.12f);
+        return BuildBoneLike<BoneProjectileMelee>(world, content::kBoneMeleeTemplate, 0.5f, 0.11f, 0.12f);
     });
     Templates::Register(content::kSpearMeleeTemplate, [](World& world) {
-        return BuildSpearLike<SpearProjectileMelee>(world, content::kSpearMeleeTemplate, 0.6f);
+        return BuildSpearLike<SpearProjectileMelee>(world, content::kSpearMeleeTemplate, 0.75f);
     });
     Templates::Register(content::kStoneDustTemplate, [](World& world) {
         return BuildBurst(world, content::kStoneDustTemplate, {0.7f, 0.66f, 0.6f, 1}, 10, 1.8f, 0.1f);

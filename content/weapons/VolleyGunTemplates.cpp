@@ -116,13 +116,13 @@ void DrawTripleCannon(World& world, GameObject* look) {
 
 // Each deals less per shot than the weapon of the hand it shares, so that one stays the hand's
 // strongest and is thrown from the hand.
-const VolleyGunSpec kCannon{content::kCannonGunTemplate, content::kCannonBallTemplate, 2.0f, 8.0f, 4.0f, 1.2f,
+const VolleyGunSpec kCannon{content::kCannonGunTemplate, content::kCannonBallTemplate, 3.0f, 3.0f, 4.0f, 1.2f,
                             360.0f, 1, 3.6f, 2.4f, 0.6f, 0.8f, {{0.0f, 0.5f}}};
-const VolleyGunSpec kCatapult{content::kCatapultGunTemplate, content::kFireBallTemplate, 3.2f, 4.0f, 4.0f, 0.9f,
+const VolleyGunSpec kCatapult{content::kCatapultGunTemplate, content::kFireBallTemplate, 4.5f, 2.0f, 4.0f, 0.9f,
                               360.0f, 1, 3.6f, 2.4f, 0.0f, 1.6f, {{0.0f, 0.25f}}};
-const VolleyGunSpec kSlingshot{content::kSlingshotGunTemplate, content::kAxeBallTemplate, 1.4f, 4.0f, 4.0f, 1.6f,
+const VolleyGunSpec kSlingshot{content::kSlingshotGunTemplate, content::kAxeBallTemplate, 2.4f, 2.0f, 4.0f, 1.6f,
                                720.0f, 2, 3.6f, 2.4f, 0.0f, 0.4f, {{-0.25f, 0.4f}, {0.25f, 0.4f}}};
-const VolleyGunSpec kTripleCannon{content::kTripleCannonGunTemplate, content::kBombTemplate, 2.6f, 5.0f, 4.0f,
+const VolleyGunSpec kTripleCannon{content::kTripleCannonGunTemplate, content::kBombTemplate, 4.0f, 2.0f, 4.0f,
                                   1.1f, 540.0f, 3, 3.6f, 2.4f, 0.45f, 0.7f,
                                   {{-0.35f, 0.45f}, {0.0f, 0.55f}, {0.35f, 0.45f}}};
 

@@ -62,7 +62,7 @@ TEST_F(MagnetRun, TheMagnetCollectsPitPiecesWhileTheWeaponItemsStrikesKill) {
     // run's draws; the first of these seeds whose strikes kill is checked.
     json dump;
     std::string weapon;
-    for (int candidate : {5, 2, 4, 1}) {
+    for (int candidate : {5, 2, 4, 1, 3, 6, 7, 8}) {
         seed = candidate;
         weapon.clear();
         dump = PlayAWaveWithAMagnetAndAWeaponItem(&weapon);

@@ -4,6 +4,7 @@
 #include "board/CollectableFood.h"
 #include "board/CollectableSoldier.h"
 #include "board/CollectableWeapon.h"
+#include "board/Oscillation.h"
 #include "content/board/CollectableTemplates.h"
 #include "engine/core/Layers.h"
 #include "tests/units/SoldierTestWorld.h"
@@ -156,4 +157,25 @@ TEST_F(Collectables, ASoldierPickupTurnsIntoASoldierHeadingForTheEnemyNearestThe
     EXPECT_LT(glm::distance(soldier->transform().position(), nearest->transform().position()), start - 0.5f)
         << "on its way to the nearer enemy";
     EXPECT_FALSE(handle);
+}
+
+TEST_F(Collectables, APendulumSwingsAgainstSidewaysMotionHarderWhenTheMotionAlsoClimbsAndSettlesBack) {
+    auto pendulum = [&](const char* name) {
+        engine::GameObject* object = world->CreateObject(name);
+        auto* swing = object->AddComponent<Oscillation>();
+        swing->swingTR = &object->transform();
+        return swing;
+    };
+    Oscillation* flat = pendulum("Flat");
+    Oscillation* climbing = pendulum("Climbing");
+    Frames(1);
+    flat->transform().SetPosition({0.2f, 0.0f, 0.0f});
+    climbing->transform().SetPosition({0.2f, 0.5f, 0.0f});
+    Frames(1);
+    EXPECT_LT(flat->currentAngle, 0.0f) << "moving right swings it clockwise";
+    EXPECT_LT(climbing->currentAngle, flat->currentAngle) << "(|dy| + 1) times harder";
+    EXPECT_GE(climbing->currentAngle, -climbing->maxSwingAngle);
+    Run(3.0f);
+    EXPECT_NEAR(flat->currentAngle, 0.0f, 0.5f) << "the spring brings it back";
+    EXPECT_NEAR(glm::eulerAngles(flat->transform().rotation()).z, glm::radians(flat->currentAngle), 1e-3f);
 }

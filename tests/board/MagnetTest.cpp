@@ -7,6 +7,7 @@
 #include "content/board/ClawMachine.h"
 #include "content/board/MagnetMachine.h"
 #include "content/board/SpearMachine.h"
+#include "tests/board/BoardTestWorld.h"
 #include "tests/board/CollectorTestWorld.h"
 
 namespace {
@@ -132,5 +133,38 @@ TEST_F(EveryCollector, ADiveIntoNothingEndsAtItsDepthAndTheCooldownIsShortenedBy
         float cooldown = 0.0f;
         while (machine->diveCount() == dives && cooldown < 4.0f) Frames(1), cooldown += unitstest::kFrame;
         EXPECT_NEAR(cooldown, 2.0f / c.speedFactor, 0.05f) << c.machine;
+    }
+}
+
+// The collector items as the shop offers them.
+class CollectorOffers : public boardtest::BoardTestWorld {};
+
+TEST_F(CollectorOffers, AnOfferedCollectorItemKeepsItsMachinesCollidersWhileItsOwnCircleWaitsForTheLanding) {
+    Build();
+    for (const char* kind : {content::kClawItemTemplate, content::kMagnetItemTemplate, content::kSpearItemTemplate}) {
+        shop().allItemsPool = {kind};
+        shop().ReRoll(false);
+        Frames(1);
+        Items* offer = Offer(0);
+        ASSERT_TRUE(offer) << kind;
+        EXPECT_FALSE(offer->GetComponent<engine::CircleCollider2D>()->enabled()) << kind << " reeling in";
+        Run(1.5f);
+        EXPECT_TRUE(offer->GetComponent<engine::CircleCollider2D>()->enabled()) << kind << " landed";
+        std::vector<CollectorMachine*> machines;
+        for (const auto& m : offer->clawList) machines.push_back(m.Get());
+        for (const auto& m : offer->magnetList) machines.push_back(m.Get());
+        for (const auto& m : offer->spearCollectList) machines.push_back(m.Get());
+        ASSERT_EQ(machines.size(), 3u) << kind << ": one machine per merge level";
+        for (CollectorMachine* machine : machines) {
+            int colliders = 0;
+            for (auto* collider : machine->gameObject().GetComponentsInChildren<engine::Collider2D>(true)) {
+                // The magnet's field is off at rest by its own rule.
+                if (dynamic_cast<Magnet*>(machine) && &collider->gameObject() == &machine->clawParentTR->gameObject())
+                    continue;
+                ++colliders;
+                EXPECT_TRUE(collider->enabled()) << kind << ": " << collider->gameObject().name();
+            }
+            EXPECT_GT(colliders, 0) << kind;
+        }
     }
 }

@@ -70,25 +70,29 @@ TEST_F(BossGuns, TheCannonTurnsTowardASoldierOfItsCircleAndFiresHalfASecondAfter
     EXPECT_FLOAT_EQ(HealthOf(soldier), 95.0f) << "the shot hit its soldier";
 }
 
-TEST_F(BossGuns, TheCannonHoldsItsShotWhenItsSoldierFallsOrGoesDuringTheWait) {
-    for (bool destroyed : {false, true}) {
-        SCOPED_TRACE(destroyed ? "gone" : "fallen");
+TEST_F(BossGuns, TheCannonHoldsItsShotWhenItsSoldierOrItsOwnEnemyFallsDuringTheWait) {
+    enum What { SoldierFallen, SoldierGone, OwnerDead, Nothing };
+    for (What what : {SoldierFallen, SoldierGone, OwnerDead, Nothing}) {
+        SCOPED_TRACE(what);
         Soldier* soldier = ListedSoldier({0.0f, -2.0f, 0.0f});
+        Enemy* owner = Standing({0.0f, 0.5f, 0.0f});
         GunEnemy* gun = Gun<GunEnemy>();
+        gun->_enemy = owner;
         gun->projectileTR = content::kEnemyShotTemplate;
         gun->attackRange = 4.0f;
         gun->ManuelAttack();
         Run(0.2f);
-        if (destroyed)
-            world->Destroy(&soldier->gameObject());
-        else
-            soldier->soldierAlive = false;
+        if (what == SoldierFallen) soldier->soldierAlive = false;
+        if (what == SoldierGone) world->Destroy(&soldier->gameObject());
+        if (what == OwnerDead) owner->enemyAlive = false;
         Run(0.5f);
-        EXPECT_TRUE(recorder->launches.empty());
+        EXPECT_EQ(recorder->launches.size(), what == Nothing ? 1u : 0u);
+        recorder->launches.clear();
         registry->soldierList.clear();
         world->Destroy(&gun->gameObject());
-        if (!destroyed) world->Destroy(&soldier->gameObject());
-        Frames(1);
+        world->Destroy(&owner->gameObject());
+        if (what != SoldierGone) world->Destroy(&soldier->gameObject());
+        Run(2.0f);
     }
 }
 

@@ -4,14 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "content/units/EnemyTemplates.h"
 #include "content/weapons/WeaponTemplates.h"
-#include "engine/render/Camera.h"
 #include "flow/Globals.h"
 #include "tests/weapons/UnitGunTestWorld.h"
-#include "units/EnemySpawners.h"
 #include "units/PlayerStates.h"
 #include "weapons/EnemyGun.h"
 #include "weapons/EnemyProjectile.h"
@@ -100,10 +96,7 @@ TEST_F(RangedEnemyGun, ItsRectangleRunsAlongTheFieldAsTheFieldCameraShowsIt) {
     // The field camera turned a quarter: screen up is world +x, screen right world -y. A soldier
     // 2 units down the screen is within the rectangle's 2.5 of reach up and down; one 2 units to
     // the side is not (1.25 across).
-    EnemySpawners* fieldSpawner = MakeSpawner(1);
-    engine::GameObject* view = world->CreateObject("FieldCamera");
-    view->transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
-    fieldSpawner->cam = view->AddComponent<engine::Camera>();
+    TurnFieldCamera();
     EnemyGun* gun = MakeEnemyGun();
     Soldier* aside = ListedSoldier({0.0f, -2.0f, 0.0f});
     Soldier* below = ListedSoldier({-2.0f, 0.0f, 0.0f});

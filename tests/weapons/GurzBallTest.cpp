@@ -3,12 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "content/weapons/WeaponTemplates.h"
-#include "engine/render/Camera.h"
 #include "tests/weapons/UnitGunTestWorld.h"
-#include "units/EnemySpawners.h"
 #include "weapons/GurzBall.h"
 
 using unitguntest::UnitGunTestWorld;
@@ -34,12 +30,7 @@ TEST_F(GurzBalls, ItRollsItsRangeUpTheFieldAtDepthZeroInAboutSixAndTwoThirdSecon
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.turnedCamera) {
-            EnemySpawners* fieldSpawner = MakeSpawner(1);
-            engine::GameObject* view = world->CreateObject("FieldCamera");
-            view->transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
-            fieldSpawner->cam = view->AddComponent<engine::Camera>();
-        }
+        if (c.turnedCamera) TurnFieldCamera();
         GurzBall* ball = Roll({1.0f, 2.0f, 5.0f}, 10.0f);
         EXPECT_FLOAT_EQ(ball->transform().position().z, 0.0f) << "at depth 0 from its first frame";
         Run(6.6f);

@@ -35,7 +35,8 @@ TEST_F(HeroGuns, TheHeroArmsEachHandAndItsGunsAloneKillAWaveWithTheDamageCardInE
     ASSERT_GT(Globals::damageUpgradeValue, 0.0f);
     Player* hero = Player::Instance;
     ASSERT_NE(hero, nullptr);
-    ASSERT_EQ(hero->currentGuns.size(), 5u) << "pistol and multi-crossbow, crossbow, boomerang, bomb";
+    ASSERT_EQ(hero->currentGuns.size(), 9u)
+        << "pistol, multi-crossbow and slingshot; crossbow and cannon; boomerang and triple cannon; bomb and catapult";
     std::set<const GunSystem*> guns;
     int inHands = 0;
     for (const auto& entry : hero->currentGuns) {

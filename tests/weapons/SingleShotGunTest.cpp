@@ -240,6 +240,16 @@ TEST_F(SingleShot, TheStrongestWeaponThrowsFromTheHandAfterItsCountThenHidesAndG
     Run(0.6f);
     EXPECT_TRUE(held->activeSelf());
 
+    // A hand with no speed would count for ever: it throws at once.
+    Run(2.0f);
+    hand->_waitingSpeed = 0.0f;
+    Enemy* still = Standing({0.0f, 2.5f, 0.0f}, 10.0f);
+    gun->AttackSpesific(0.0f, glm::vec3(0.0f));
+    EXPECT_EQ(Targets(), std::vector<engine::Transform*>{&still->transform()});
+    Run(2.5f);
+    world->Destroy(&still->gameObject());
+    Frames(1);
+
     // The strongest weapon with nothing in its hand does nothing for the shot.
     gun->strongWeaponProjectileGO.Reset();
     Run(2.0f);
@@ -247,4 +257,19 @@ TEST_F(SingleShot, TheStrongestWeaponThrowsFromTheHandAfterItsCountThenHidesAndG
     gun->AttackSpesific(0.0f, glm::vec3(0.0f));
     Run(0.5f);
     EXPECT_TRUE(Targets().empty());
+}
+
+TEST_F(SingleShot, TheGunBaseTurnsInAnEighthOfASecondToHalfTheAngleOfItsTargetSeenFiveBelow) {
+    GunPistol* gun = Make<GunPistol>({0.0f, 0.0f, 0.0f});
+    engine::GameObject* base = world->CreateObject("GunBase");
+    gun->gunBaseTR = &base->transform();
+    engine::GameObject* target = world->CreateObject("Target");
+    target->transform().SetPosition({1.0f, -4.0f, 0.0f});  // atan2(1, -4 + 5) = 45 degrees
+    gun->TurnToTargetRotation(&target->transform());
+    Run(4.0f * kFrame);
+    const float halfway = base->transform().eulerAngles().y;
+    EXPECT_GT(halfway, 1.0f);
+    EXPECT_LT(halfway, 22.0f);
+    Run(6.0f * kFrame);
+    EXPECT_NEAR(base->transform().eulerAngles().y, 22.5f, 1e-3f);
 }

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/units/SoldierTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "tests/weapons/WeaponsTestWorld.h"
+#include "units/EnemySpawners.h"
 #include "units/PlayerController.h"
 #include "units/PlayerHealthController.h"
 #include "units/Soldier.h"
@@ -128,6 +131,15 @@ protected:
         base->projectileTargetTR = &point->transform();
         wall->TotalHealthInitialize();
         return base;
+    }
+
+    /// A field camera turned a quarter, as the battlefield's: screen up is world +x, screen right
+    /// world -y (rules measured along the field follow it).
+    void TurnFieldCamera() {
+        EnemySpawners* fieldSpawner = MakeSpawner(1);
+        engine::GameObject* view = world->CreateObject("FieldCamera");
+        view->transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
+        fieldSpawner->cam = view->AddComponent<engine::Camera>();
     }
 
     /// The pooled object has gone back to the pool.

@@ -61,15 +61,17 @@ TEST_F(UnitProjectiles, EveryThrowAndThrustTakesOneOverSpeedWhateverItsLength) {
     }
 }
 
-TEST_F(UnitProjectiles, ASpearLandsAQuarterAboveItsEnemysAimPoint) {
+TEST_F(UnitProjectiles, ASpearLandsAQuarterAboveItsEnemysAimPointUpTheField) {
     Enemy* enemy = Standing({3.0f, 1.0f, 0.0f});
     glm::vec3 landing;
     FramesUntilBack(Throw(content::kSpearTemplate, &enemy->transform()), &landing);
-    EXPECT_NEAR(landing.x, 3.0f, 1e-4f);
-    EXPECT_NEAR(landing.y, 1.25f, 1e-4f);
+    EXPECT_LT(glm::distance(landing, glm::vec3(3.0f, 1.25f, 0.0f)), 1e-4f);
     glm::vec3 stone;
     FramesUntilBack(Throw(content::kStoneTemplate, &enemy->transform()), &stone);
-    EXPECT_NEAR(stone.y, 1.0f, 1e-4f) << "a stone lands on the aim point";
+    EXPECT_LT(glm::distance(stone, glm::vec3(3.0f, 1.0f, 0.0f)), 1e-4f) << "a stone lands on the aim point";
+    TurnFieldCamera();
+    FramesUntilBack(Throw(content::kSpearTemplate, &enemy->transform()), &landing);
+    EXPECT_LT(glm::distance(landing, glm::vec3(3.25f, 1.0f, 0.0f)), 1e-4f) << "up the screen of a turned field";
 }
 
 TEST_F(UnitProjectiles, ATorchBurnsEveryEnemyWithinItsRadiusTimesTheRangeFactorInThePlaneEvenNotItsTarget) {
