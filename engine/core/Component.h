@@ -73,8 +73,8 @@ public:
     GameObject& gameObject() const { return *owner_; }
     /// False only while a component is being made, before it is added to an object.
     bool attached() const { return owner_ != nullptr; }
-    Transform& transform() const;
-    World& world() const;
+    Transform& transform() const { return *transform_; }
+    World& world() const { return *world_; }
     bool enabled() const { return enabled_; }
     /// Enables or disables this component alone (its routines keep running, as they do in most engines).
     void SetEnabled(bool enabled);
@@ -108,6 +108,8 @@ private:
     void RunCreate();   // marks created, then BeforeCreate and OnCreate
     void RunDestroy();  // OnDestroy, then AfterDestroy
     GameObject* owner_ = nullptr;
+    World* world_ = nullptr;          // the owner's, kept here for the many calls per frame
+    Transform* transform_ = nullptr;  // likewise
     uint64_t order_ = 0;
     bool enabled_ = true;
     bool created_ = false;   // OnCreate ran

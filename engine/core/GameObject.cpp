@@ -16,6 +16,8 @@ GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform
     if (!transform) transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform_->owner_ = this;
+    transform_->world_ = &world;
+    transform_->transform_ = transform_;
     transform_->order_ = world.nextOrder_++;
     transform_->created_ = true;
     components_.push_back({std::move(transform), &CloneTransform});
@@ -58,6 +60,8 @@ void GameObject::HierarchyActiveChanged(bool wasActive) {
 void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->world_ = world_;
+    raw->transform_ = transform_;
     raw->frameHooks_ = frameHooks;
     raw->order_ = world_->nextOrder_++;
     components_.push_back({std::move(component), clone});

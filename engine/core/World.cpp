@@ -31,6 +31,7 @@ World::~World() {
     DestroyEverything();
     routines_->Clear();
     tweens_->Clear();
+    systemList_.reset();
     systems_.clear();
     systemIndex_.clear();
     if (g_current == this) g_current = previous_;
@@ -45,15 +46,14 @@ void World::AddSystem(std::type_index type, std::unique_ptr<System> system) {
     auto at = std::upper_bound(systems_.begin(), systems_.end(), raw->Order(),
                                [](int order, const std::unique_ptr<System>& s) { return order < s->Order(); });
     systems_.insert(at, std::move(system));
+    // Systems made during a phase join from the next phase on, and none runs twice: a phase walks
+    // the list it started with.
+    auto list = std::make_shared<std::vector<System*>>();
+    list->reserve(systems_.size());
+    for (const auto& made : systems_) list->push_back(made.get());
+    systemList_ = std::move(list);
 }
 
-// Systems made during a phase join from the next phase on, and none runs twice.
-std::vector<System*> World::SystemSnapshot() const {
-    std::vector<System*> list;
-    list.reserve(systems_.size());
-    for (const auto& system : systems_) list.push_back(system.get());
-    return list;
-}
 
 // ---------------------------------------------------------------- objects
 
@@ -270,6 +270,8 @@ GameObject* World::Clone(const GameObject& original, const glm::vec3& position, 
                 continue;
             }
             part->owner_ = copy;
+            part->world_ = this;
+            part->transform_ = &copy->transform();
             part->order_ = nextOrder_++;
             part->frameHooks_ = entry.component->frameHooks_;  // the same class
             copy->components_.push_back({std::move(part), entry.clone});
@@ -339,9 +341,9 @@ void World::RunFixedStep() {
     time_.inFixedStep = true;
     RunPendingStarts();
     RunHook(0, &Component::FixedUpdate);
-    const std::vector<System*> systems = SystemSnapshot();
-    for (System* system : systems) system->FixedStep(time_.fixedDeltaTime);
-    for (System* system : systems) system->DeliverContacts();
+    const auto systems = SystemSnapshot();
+    for (System* system : *systems) system->FixedStep(time_.fixedDeltaTime);
+    for (System* system : *systems) system->DeliverContacts();
     time_.inFixedStep = false;
 }
 
@@ -354,7 +356,8 @@ void World::Frame(float realSeconds) {
 
     // 1. input
     Input::Sample();
-    for (System* system : SystemSnapshot()) system->OnInput();
+    const auto inputSystems = SystemSnapshot();  // held: a hook may add a system
+    for (System* system : *inputSystems) system->OnInput();
 
     // 2. fixed steps
     fixedAccumulator_ += time_.deltaTime;
@@ -376,7 +379,8 @@ void World::Frame(float realSeconds) {
 
     // 7. deferred destruction, then a requested scene load
     CollectGarbage();
-    for (System* system : SystemSnapshot()) system->EndFrame();
+    const auto endSystems = SystemSnapshot();
+    for (System* system : *endSystems) system->EndFrame();
     if (!pendingScene_.empty()) {
         std::string scene;
         scene.swap(pendingScene_);
@@ -499,7 +503,8 @@ bool World::LoadSceneNow(const std::string& name) {
         Log::Error("LoadScene: unknown scene \"", name, "\"");
         return false;
     }
-    for (System* system : SystemSnapshot()) system->OnSceneUnload();
+    const auto systems = SystemSnapshot();
+    for (System* system : *systems) system->OnSceneUnload();
     DestroyEverything();
     tweens_->Clear();
     routines_->Clear();

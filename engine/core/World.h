@@ -131,7 +131,7 @@ private:
     friend class GameObject;
     friend class Component;
     void AddSystem(std::type_index type, std::unique_ptr<System> system);
-    std::vector<System*> SystemSnapshot() const;
+    std::shared_ptr<const std::vector<System*>> SystemSnapshot() const { return systemList_; }
     void BeginBuild();
     void EndBuild();
     void MakeLive(GameObject& object);
@@ -185,6 +185,8 @@ private:
     std::vector<Object*> doomed_;                            // destroyed this frame, freed at its end
     std::vector<std::unique_ptr<System>> systems_;           // in Order()
     std::map<std::type_index, System*> systemIndex_;
+    // systems_ as a list that phases walk; replaced, never changed, when a system is added.
+    std::shared_ptr<const std::vector<System*>> systemList_ = std::make_shared<const std::vector<System*>>();
     std::string sceneName_;
     std::string pendingScene_;
     uint64_t nextOrder_ = 1;

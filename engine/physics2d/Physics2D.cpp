@@ -266,6 +266,15 @@ public:
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
         return physics_.ShouldCollide(fixtureA, fixtureB);
     }
+    // The step's solve reports its touching contacts here, before the continuous pass; that pass
+    // then begins with the first contact it re-solves.
+    void PreSolve(b2Contact*, const b2Manifold*) override {
+        if (physics_.solvePhase_ == SolvePhase::Solve) physics_.solvePhase_ = SolvePhase::Continuous;
+    }
+    void PostSolve(b2Contact* contact, const b2ContactImpulse*) override {
+        if (physics_.solvePhase_ == SolvePhase::Collide) physics_.solvePhase_ = SolvePhase::Solve;
+        if (physics_.solvePhase_ == SolvePhase::Solve) physics_.LeaveOutOfContinuous(contact);
+    }
 
 private:
     Physics2D& physics_;
@@ -760,7 +769,12 @@ void Physics2D::FixedStep(float dt) {
         body->rt_.beforeStep = BodyPose(*b);
     }
 
+    stepSeconds_ = dt;
+    solvePhase_ = SolvePhase::Collide;
     world_->Step(dt, velocityIterations_, positionIterations_);
+    solvePhase_ = SolvePhase::Idle;
+    for (b2Contact* contact : keptOut_) contact->SetEnabled(true);
+    keptOut_.clear();
 
     // Write back, parents before children so that a child's world pose lands where its body is.
     moved_.clear();
@@ -781,6 +795,40 @@ void Physics2D::FixedStep(float dt) {
     moved_.clear();
 
     OwnPass();
+}
+
+namespace {
+// How far a body's farthest point moves in `dt` by turning.
+float TurnTravel(const b2Fixture& fixture, float dt) {
+    const b2Body& body = *fixture.GetBody();
+    const float spin = std::fabs(body.GetAngularVelocity());
+    if (spin == 0.0f) return 0.0f;
+    const b2AABB& box = fixture.GetAABB(0);
+    const b2Vec2 centre = body.GetWorldCenter();
+    const float dx = std::max(std::fabs(box.lowerBound.x - centre.x), std::fabs(box.upperBound.x - centre.x));
+    const float dy = std::max(std::fabs(box.lowerBound.y - centre.y), std::fabs(box.upperBound.y - centre.y));
+    return std::min(spin * dt, b2_maxRotation) * std::sqrt(dx * dx + dy * dy);
+}
+}  // namespace
+
+// Box2D's continuous pass keeps a body from passing through a static or kinematic one within a
+// step; for a pair already touching that hardly moves against each other it can only re-solve a
+// deep overlap in sub-steps, each of which walks every contact of the world. Such a pair (relative
+// travel in the step no more than Box2D's contact slop, 5 mm) is left out of that pass for this
+// step, and solved by the ordinary solver as every other touching pair is.
+void Physics2D::LeaveOutOfContinuous(b2Contact* contact) {
+    const b2Fixture& fixtureA = *contact->GetFixtureA();
+    const b2Fixture& fixtureB = *contact->GetFixtureB();
+    const b2Body& a = *fixtureA.GetBody();
+    const b2Body& b = *fixtureB.GetBody();
+    if (a.GetType() == b2_dynamicBody && b.GetType() == b2_dynamicBody) return;  // never in that pass
+    if (a.IsBullet() || b.IsBullet()) return;
+    const float dt = stepSeconds_;
+    const float travel = (b.GetLinearVelocity() - a.GetLinearVelocity()).Length() * dt + TurnTravel(fixtureA, dt) +
+                         TurnTravel(fixtureB, dt);
+    if (travel > b2_linearSlop) return;
+    contact->SetEnabled(false);
+    keptOut_.push_back(contact);
 }
 
 void Physics2D::WriteBack(Rigidbody2D& body) {

@@ -148,6 +148,7 @@ private:
     /// Moves a body to a transform written since `match`; updates `match`. False if it had not moved.
     bool Follow(b2Body* body, const Transform& transform, TransformSnapshot& match);
     void WriteBack(Rigidbody2D& body);
+    void LeaveOutOfContinuous(b2Contact* contact);
     void MarkOwnDirty(Collider2D& collider);
     void MarkBodyCollidersOwnDirty(Rigidbody2D& body);
     void OwnPass();
@@ -189,6 +190,10 @@ private:
     std::vector<Collider2D*> ownDirty_;
     std::vector<PendingExit> pendingExits_;
     std::vector<Rigidbody2D*> moved_;          // scratch for the write-back
+    enum class SolvePhase { Idle, Collide, Solve, Continuous };
+    SolvePhase solvePhase_ = SolvePhase::Idle;  // where Box2D's step is
+    float stepSeconds_ = 0.0f;
+    std::vector<b2Contact*> keptOut_;          // left out of this step's continuous pass
     bool attachmentsDirty_ = false;
     bool delivering_ = false;
     uint64_t phase_ = 0;                        // contact phases so far

@@ -26,7 +26,9 @@ struct BodyState {
     std::vector<Part> wanted;                    // this step's solid colliders
 
     bool registered = false;   // enabled and active: takes part in the steps
-    bool inWorld = false;      // `body` is in the dynamics world
+    bool inWorld = false;      // `body` takes part in the dynamics world's steps
+    bool added = false;        // `body` is added to Bullet's world (a kinematic body that pairs
+                               // with nothing takes part without: Bullet would only move its box)
     bool configured = false;   // the flags below were applied at least once
     bool kinematic = false;    // as applied
     bool collides = false;     // as applied: in the broadphase with a real shape

@@ -151,8 +151,8 @@ Physics3D::~Physics3D() {
     }
     for (Rigidbody* body : bodies_) {
         BodyState& state = *body->state_;
-        if (state.inWorld) world_->removeRigidBody(state.body.get());
-        state.inWorld = false;
+        if (state.added) world_->removeRigidBody(state.body.get());
+        state.inWorld = state.added = false;
         state.registered = false;
         body->system_ = nullptr;
     }
@@ -214,15 +214,25 @@ void Physics3D::Forget(Collider3D& collider) {
 
 void Physics3D::Register(Rigidbody& body) {
     body.system_ = this;
+    if (!body.state_->registered) {
+        const uint32_t slot = body.gameObject().SlotIndex();
+        if (slot >= bodiesAt_.size()) bodiesAt_.resize(size_t(slot) + 1, 0);
+        ++bodiesAt_[slot];
+        ++registeredBodies_;
+    }
     body.state_->registered = true;
     InsertByOrder(bodies_, body);
 }
 
 void Physics3D::Unregister(Rigidbody& body) {
     BodyState& state = *body.state_;
+    if (state.registered) {
+        const uint32_t slot = body.gameObject().SlotIndex();
+        if (slot < bodiesAt_.size() && bodiesAt_[slot] > 0) --bodiesAt_[slot];
+        --registeredBodies_;
+    }
     state.registered = false;
-    if (state.inWorld) TakeOut(*state.body);
-    state.inWorld = false;
+    if (state.inWorld) TakeOut(state);
 }
 
 void Physics3D::Forget(Rigidbody& body) {
@@ -231,9 +241,18 @@ void Physics3D::Forget(Rigidbody& body) {
     body.system_ = nullptr;
 }
 
+// The collider's attached body, when it is one of this world's. Objects without a registered body
+// are passed over unasked: between steps, a body enabled on an active object is registered.
 Rigidbody* Physics3D::BodyOf(const Collider3D& collider) const {
-    Rigidbody* body = collider.attachedRigidbody();
-    return body && body->system_ == this && body->state_->registered ? body : nullptr;
+    if (registeredBodies_ == 0) return nullptr;
+    for (const Transform* at = &collider.transform(); at; at = at->parent()) {
+        const uint32_t slot = at->gameObject().SlotIndex();
+        if (slot >= bodiesAt_.size() || bodiesAt_[slot] == 0) continue;
+        Rigidbody* body = at->gameObject().GetComponent<Rigidbody>();
+        if (!body || !body->isActiveAndEnabled()) continue;
+        return body->system_ == this && body->state_->registered ? body : nullptr;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- stepping
@@ -243,6 +262,13 @@ void Physics3D::Disturb(const btCollisionObject& object) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), bounds.min, bounds.max);
     const btVector3 reach(kWakeReach, kWakeReach, kWakeReach);  // resting bodies may sit just apart
     disturbed_.push_back({bounds.min - reach, bounds.max + reach});
+}
+
+void Physics3D::TakeOut(BodyState& state) {
+    Disturb(*state.body);
+    if (state.added) world_->removeRigidBody(state.body.get());
+    state.added = false;
+    state.inWorld = false;
 }
 
 void Physics3D::TakeOut(btCollisionObject& object) {
@@ -347,8 +373,7 @@ void Physics3D::RebuildShape(Rigidbody& body) {
 void Physics3D::PrepareBody(Rigidbody& body, float dt) {
     BodyState& state = *body.state_;
     if (!state.registered || body.IsDestroyed()) {
-        if (state.inWorld) TakeOut(*state.body);
-        state.inWorld = false;
+        if (state.inWorld) TakeOut(state);
         return;
     }
     const btTransform pose = BodyPose(body);
@@ -374,10 +399,7 @@ void Physics3D::PrepareBody(Rigidbody& body, float dt) {
     const bool kinematic = body.isKinematic;
     const bool collides = body.detectCollisions && !state.wanted.empty();
     const bool switched = state.configured && kinematic != state.kinematic;
-    if (state.inWorld && (rebuild || switched || collides != state.collides)) {
-        TakeOut(rigid);
-        state.inWorld = false;
-    }
+    if (state.inWorld && (rebuild || switched || collides != state.collides)) TakeOut(state);
     if (rebuild) RebuildShape(body);
 
     const float mass = std::max(body.mass, 1e-4f);
@@ -451,12 +473,13 @@ void Physics3D::PrepareBody(Rigidbody& body, float dt) {
     state.torque = state.angularAcceleration = state.torqueImpulse = state.angularVelocityChange = glm::vec3(0.0f);
 
     if (!state.inWorld) {
-        if (!collides)
+        if (!collides && !kinematic)
             world_->addRigidBody(&rigid, 0, 0);  // integrated, never paired
-        else if (kinematic)
+        else if (collides && kinematic)
             world_->addRigidBody(&rigid, kStaticGroup, kStaticMask);
-        else
+        else if (collides)
             world_->addRigidBody(&rigid, kDynamicGroup, btBroadphaseProxy::AllFilter);
+        state.added = collides || !kinematic;
         if (!kinematic) rigid.activate(true);  // re-added after a change: take part at once
         Disturb(rigid);
         state.collides = collides;

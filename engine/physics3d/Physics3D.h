@@ -33,6 +33,7 @@ namespace engine {
 class Collider3D;
 class Rigidbody;
 class GameObject;
+struct BodyState;
 
 class Physics3D : public System {
 public:
@@ -73,6 +74,7 @@ private:
     Rigidbody* BodyOf(const Collider3D& collider) const;
     void Disturb(const btCollisionObject& object);
     void TakeOut(btCollisionObject& object);
+    void TakeOut(BodyState& state);
     void WakeDisturbed();
     void PlaceColliders();
     void PrepareBody(Rigidbody& body, float dt);
@@ -88,6 +90,10 @@ private:
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<Collider3D*> colliders_;  // every collider that ever registered and lives, by creation order
     std::vector<Rigidbody*> bodies_;      // likewise for bodies
+    // Registered bodies per object, by the object's handle slot (a filter for BodyOf: an object
+    // with none is passed over without looking at its components).
+    std::vector<uint32_t> bodiesAt_;
+    size_t registeredBodies_ = 0;
     std::vector<Contact> contacts_;       // overlapping pairs, by (first, second) creation order
     std::vector<ContactEvent> events_;    // found by the last step, waiting for DeliverContacts
     std::vector<Candidate> candidates_;   // scratch

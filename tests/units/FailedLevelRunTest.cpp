@@ -33,7 +33,7 @@ TEST(FailedLevelRun, FromTheLoaderTheFirstLevelIsPlayedToItsFailAndTheDumpShowsI
     // Whether one soldier item and the hero's guns hold out depends on the run's draws; the first
     // of these seeds that loses is checked.
     nlohmann::json dump;
-    for (int seed : {2, 3, 6, 7, 10, 13, 14, 16, 18, 20}) {
+    for (int seed : {2, 3, 6, 7, 10, 13, 14, 16, 18, 20, 21, 31, 33, 34}) {
         dump = gametest::RunBinary(dir, seed, 172);
         if (dump.at("state").at("Globals").at("currentLevelIndex") == 0) break;
     }

@@ -134,3 +134,44 @@ TEST_F(RigidbodyTest, TorqueTurnsForOneStepUnlessRotationIsFrozen) {
     EXPECT_EQ(frozen->angularVelocity(), 0.0f);
     EXPECT_EQ(frozen->rotation(), 0.0f);
 }
+
+TEST_F(RigidbodyTest, FastBodiesDoNotPassThroughThinWallsAndRestingOnesStayOnTheFloorWhenWoken) {
+    physics().SetGravity({0.0f, -10.0f});
+    GameObject* floor = Object("floor", {0.0f, -0.5f});
+    floor->AddComponent<BoxCollider2D>()->SetSize({40.0f, 0.2f});
+    GameObject* wall = Object("wall", {3.0f, 1.0f});
+    wall->AddComponent<BoxCollider2D>()->SetSize({0.05f, 4.0f});
+    // One ball flies at the wall at 1.2 m a step; one slides along the floor into it just as fast.
+    Rigidbody2D* flying = Ball({0.0f, 1.5f});
+    flying->SetGravityScale(0.0f);
+    flying->SetVelocity({60.0f, 0.0f});
+    Rigidbody2D* sliding = Ball({-4.0f, 0.1f});
+    Step(25);
+    EXPECT_LT(X(flying), 3.0f);
+    EXPECT_NEAR(Y(sliding), 0.1f, 0.02f);
+    sliding->SetVelocity({60.0f, 0.0f});
+    Step(5);
+    EXPECT_LT(X(sliding), 3.0f);
+    EXPECT_GT(Y(sliding), 0.0f);
+
+    // Two boxes left to rest fall asleep stacked on the floor; a hit from above wakes them through
+    // each other: the lower one keeps to the floor.
+    auto box = [&](const std::string& name, glm::vec2 at) {
+        GameObject* object = Object(name, at);
+        Rigidbody2D* body = object->AddComponent<Rigidbody2D>();
+        object->AddComponent<BoxCollider2D>()->SetSize({1.0f, 1.0f});
+        return body;
+    };
+    Rigidbody2D* lower = box("lower", {-10.0f, 0.1f});
+    Rigidbody2D* upper = box("upper", {-10.0f, 1.1f});
+    Step(300);
+    ASSERT_FALSE(lower->IsAwake());
+    ASSERT_FALSE(upper->IsAwake());
+    const float rest = Y(lower);
+    Rigidbody2D* falling = Ball({-10.0f, 4.0f});
+    falling->SetVelocity({0.0f, -30.0f});
+    for (int i = 0; i < 20; ++i) {
+        Step(1);
+        EXPECT_GT(Y(lower), rest - 0.05f) << "step " << i;
+    }
+}
