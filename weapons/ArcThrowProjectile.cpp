@@ -28,13 +28,13 @@ engine::Routine ArcThrowProjectile::Arrive() {
 engine::Routine ArcThrowProjectile::Throw() {
     // The aim as the throw is launched: kept should the target go during the launch frame (a
     // target gone already leaves it where the throw starts).
-    glm::vec3 tracked = transform().position();
-    glm::vec3 aim = TrackAim(&tracked);
+    glm::vec3 tracked = LaunchAim(transform().position());
     _isUpdating = false;
     co_await engine::NextFrame{};
     _isUpdating = true;
     const glm::vec3 start = transform().position();
-    aim = TrackAim(&tracked);  // the first aim, as the target's aim point stands
+    tracked = LaunchAim(tracked);  // the first aim, as the target's aim point stands
+    glm::vec3 aim = tracked;
     float t = 0.0f;
     const float h = world().random().Range(arcLow, arcHigh);
     const glm::vec3 up = FieldAxes::Current().up;

@@ -40,8 +40,7 @@ engine::Routine DirectFlightProjectile::Arrive() {
 engine::Routine DirectFlightProjectile::Fly() {
     // A target already gone leaves the aim at the start point: the flight arrives at once.
     const glm::vec3 start = transform().position();
-    glm::vec3 aim = start;
-    aim = TrackAim(&aim);
+    glm::vec3 aim = LaunchAim(start);
     const float k = attackRange / glm::distance(start, aim);
     const float rate = RangeScaledRate(glm::distance(start, aim));
     transform().SetEulerAngles(LaunchAngles(aim));

@@ -24,18 +24,18 @@ void EnemyProjectile::TurnTowardsToTarget(glm::vec3 targetPos, float deltaTime) 
     TurnToward({kLaunchTiltX, 0.0f, rotateCounter}, deltaTime);
 }
 
-glm::vec3 EnemyProjectile::Aim(glm::vec3* lastAim) const {
+glm::vec3 EnemyProjectile::Aim(glm::vec3* lastAim, bool atLaunch) const {
     const engine::Transform* target = targetTr.Get();
     if (!target) return *lastAim;
     if (wallAttackActive) {
         const PlayerController* base = PlayerController::Instance;
-        if (base && base->currentBehaviour == PlayerStates::dead) return *lastAim;
+        if (!atLaunch && base && base->currentBehaviour == PlayerStates::dead) return *lastAim;
         const engine::Transform* aim = base ? base->projectileTargetTR.Get() : nullptr;
         *lastAim = aim ? aim->position() : target->position();
         return *lastAim;
     }
     // A soldier shot; a shot launched without its soldier stored follows its target object.
-    if (const Soldier* unit = soldier.Get(); unit && !unit->soldierAlive) return *lastAim;
+    if (const Soldier* unit = soldier.Get(); !atLaunch && unit && !unit->soldierAlive) return *lastAim;
     *lastAim = target->position();
     return *lastAim;
 }
@@ -44,7 +44,7 @@ engine::Routine EnemyProjectile::Fly() {
     // A target already gone leaves the aim at the start point: the shot arrives at once.
     const glm::vec3 start = transform().position();
     glm::vec3 aim = start;
-    aim = Aim(&aim);
+    aim = Aim(&aim, true);
     const float rate = RangeScaledRate(glm::distance(start, aim));
     transform().SetEulerAngles({kLaunchTiltX, transform().eulerAngles().y, FaceAngle(aim, start)});
     _isUpdating = false;

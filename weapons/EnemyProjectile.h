@@ -26,7 +26,9 @@ public:
 
 private:
     /// The aim of this shot's variant while its target is live, else `lastAim`; updates it.
-    glm::vec3 Aim(glm::vec3* lastAim) const;
+    /// The variant's aim while its target is live, else `lastAim`; updates `lastAim`. The aim at
+    /// launch is read whenever the target object exists.
+    glm::vec3 Aim(glm::vec3* lastAim, bool atLaunch = false) const;
     engine::Routine Fly();
     float rotateCounter = 0.0f;
 };

@@ -32,13 +32,13 @@ void MeleeThrustProjectile::TurnTowardsToTarget(glm::vec3 targetPos, float delta
 
 engine::Routine MeleeThrustProjectile::Thrust() {
     // The aim as the thrust is launched, kept should the target go during the launch frame.
-    glm::vec3 tracked = transform().position();
-    TrackAim(&tracked);
+    glm::vec3 tracked = LaunchAim(transform().position());
     _isUpdating = false;
     co_await engine::NextFrame{};
     _isUpdating = true;
     const glm::vec3 start = transform().position();
-    glm::vec3 aim = TrackAim(&tracked);
+    tracked = LaunchAim(tracked);
+    glm::vec3 aim = tracked;
     glm::vec3 reach = aim - (aim - start) / launchShare;
     float t = 0.0f;
     bool hitDue = true;

@@ -147,12 +147,16 @@ bool Projectile::TargetLives() const {
 }
 
 glm::vec3 Projectile::TrackAim(glm::vec3* lastAim) const {
-    if (TargetLives()) {
-        const Enemy* unit = enemy.Get();
-        const engine::Transform* aim = unit && unit->projectileTargetTR ? unit->projectileTargetTR.Get() : targetTr.Get();
-        *lastAim = aim->position();
-    }
+    if (TargetLives()) *lastAim = LaunchAim(*lastAim);
     return *lastAim;
+}
+
+glm::vec3 Projectile::LaunchAim(glm::vec3 fallback) const {
+    const engine::Transform* target = targetTr.Get();
+    if (!target) return fallback;
+    const Enemy* unit = enemy.Get();
+    const engine::Transform* aim = unit && unit->projectileTargetTR ? unit->projectileTargetTR.Get() : target;
+    return aim->position();
 }
 
 float Projectile::RangeScaledRate(float d0) const { return attackRange / d0 * speed; }

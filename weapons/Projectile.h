@@ -126,6 +126,10 @@ public:
     /// Where the target is aimed now: its enemy's aim point, or its own position, while the
     /// object exists and its unit lives; else `lastAim`. Updates `lastAim`.
     glm::vec3 TrackAim(glm::vec3* lastAim) const;
+    /// The first aim of a flight: the target's enemy's aim point, or its own position, while the
+    /// object exists, whether its unit lives or not (a unit that died still has a place to land
+    /// on); else `fallback`.
+    glm::vec3 LaunchAim(glm::vec3 fallback) const;
     /// Rate of the range-scaled progress for a launch distance `d0`: attackRange / d0 x speed.
     /// A rate that is zero, negative or not finite makes the flight arrive at once.
     float RangeScaledRate(float d0) const;

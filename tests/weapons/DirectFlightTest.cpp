@@ -78,6 +78,21 @@ TEST_F(DirectFlights, ABoltShowsItsNumberWhereTheBoltIsAndABulletWhereItsTargetI
     EXPECT_EQ(recorder->numbers[1], enemy->transform().position()) << "a bullet's number is at its target";
 }
 
+TEST_F(DirectFlights, ABoltAtAnEnemyAlreadyDeadFliesToItsAimPoint) {
+    Enemy* enemy = Standing({3.0f, 0.0f, 0.0f}, 100.0f);
+    enemy->enemyAlive = false;
+    CrossbowProjectile* bolt = Fire<CrossbowProjectile>(content::kCrossbowBoltTemplate, enemy, glm::vec3(0.0f), 5.0f);
+    glm::vec3 last(0.0f);
+    for (int frame = 0; frame < 120 && !Returned(bolt); ++frame) {
+        last = bolt->transform().position();
+        Frames(1);
+    }
+    EXPECT_TRUE(Returned(bolt));
+    const glm::vec3 aim = enemy->projectileTargetTR->position();
+    EXPECT_NEAR(last.x, aim.x, 1e-3f) << "not where the bolt started";
+    EXPECT_NEAR(last.y, aim.y, 1e-3f);
+}
+
 TEST_F(DirectFlights, ABulletSplashesOnlyWithARadiusSlowsOnlyItsOwnTargetWhenIcedAndLingersBeforeReturning) {
     const struct {
         float radius;

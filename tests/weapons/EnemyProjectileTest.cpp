@@ -65,6 +65,16 @@ TEST_F(EnemyShots, ASoldierShotWhoseSoldierDiesLandsWhereItWasAndStillHitsItsObj
     EXPECT_EQ(LiveCount<BulletExplosionParticle>(), 1) << "its particle at the soldier";
 }
 
+TEST_F(EnemyShots, AShotAtASoldierAlreadyFallenFliesToWhereItLiesAndHitsItsObject) {
+    Soldier* soldier = ListedSoldier({0.0f, -4.0f, 0.0f});
+    soldier->soldierAlive = false;
+    glm::vec3 landing;
+    FramesUntilBack(Shoot(&soldier->transform(), false), &landing);
+    EXPECT_NEAR(landing.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(landing.y, -4.0f, 1e-4f) << "not where the shot started";
+    EXPECT_FLOAT_EQ(HealthOf(soldier), 90.0f);
+}
+
 TEST_F(EnemyShots, AShotWhoseTargetIsGoneFliesOnWithoutAHitAndReturns) {
     for (float goneAfter : {0.0f, 0.25f}) {
         SCOPED_TRACE(goneAfter);

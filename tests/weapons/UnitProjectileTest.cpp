@@ -134,6 +134,37 @@ TEST_F(UnitProjectiles, AThrowAtAnEnemyThatDiedFliesToWhereItDiedAndStillHitsIts
     EXPECT_FLOAT_EQ(HealthOf(enemy), 90.0f);
 }
 
+TEST_F(UnitProjectiles, AThrowOrThrustAtAnEnemyAlreadyDeadGoesToWhereItLies) {
+    // The boss weapon throws at any enemy of its circle, a dying one too: the first aim is read
+    // from the enemy's object whether it lives or not.
+    const struct {
+        const char* name;
+        bool thrust;
+        float reachX;  // landing point of a throw, farthest point of a thrust
+    } cases[] = {
+        {content::kStoneTemplate, false, 4.0f},
+        {content::kBossProjectileTemplate, false, 4.0f},
+        {content::kBoneMeleeTemplate, true, 4.0f / 3.0f},  // a third of the way, as at launch
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enemy* enemy = Standing({4.0f, 0.0f, 0.0f}, 100.0f);
+        enemy->enemyAlive = false;
+        UnitProjectile* p = Throw(c.name, &enemy->transform());
+        float farthest = 0.0f;
+        glm::vec3 last(0.0f);
+        for (int frame = 0; frame < 60 && !Returned(p); ++frame) {
+            last = p->transform().position();
+            farthest = std::max(farthest, last.x);
+            Frames(1);
+        }
+        EXPECT_TRUE(Returned(p));
+        EXPECT_NEAR(c.thrust ? farthest : last.x, c.reachX, 0.01f);
+        world->Destroy(&enemy->gameObject());
+        Run(1.2f);
+    }
+}
+
 TEST_F(UnitProjectiles, AThrustStabsOutToItsReachAtHalfTimeWithOneHitNoNumberAndComesBack) {
     const struct {
         const char* name;
