@@ -82,11 +82,11 @@ void BulletSpawnManager::Launch(Projectile& projectile) {
     projectile.GoToTargetSpesific();
 }
 
-Projectile* BulletSpawnManager::SpawnCrossBow(GunSystem* gun, const Template& projectileTR, glm::vec3 pos,
-                                              glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
-                                              float dmg, float attackRange, float _damageFactor) {
+void BulletSpawnManager::SpawnCrossBow(GunSystem* gun, const Template& projectileTR, glm::vec3 pos, glm::quat rot,
+                                       Transform* targetTr, float speed, float rotSpeed, float dmg, float attackRange,
+                                       float _damageFactor) {
     Projectile* p = TakeProjectile(gun, projectileTR, pos, rot, targetTr, true);
-    if (!p) return nullptr;
+    if (!p) return;
     p->speed = speed;
     p->rotationSpeed = rotSpeed;
     p->damage = dmg;
@@ -94,7 +94,6 @@ Projectile* BulletSpawnManager::SpawnCrossBow(GunSystem* gun, const Template& pr
     p->damageFactor = _damageFactor;
     StoreEnemy(*p);
     Launch(*p);
-    return p;
 }
 
 void BulletSpawnManager::BallFlight(GunSystem* gun, const Template& source, glm::vec3 firstCreatePos, glm::vec3 pos,
@@ -149,12 +148,11 @@ void BulletSpawnManager::SpawnCatapult(GunSystem* gun, const Template& projectil
                explosionRadius, curveFactor, _damageFactor, true, &iceActive);
 }
 
-Projectile* BulletSpawnManager::SpawnBomb(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
-                                          glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed,
-                                          float rotSpeed, float dmg, float explosionRadius, float attackRange,
-                                          float _damageFactor) {
+void BulletSpawnManager::SpawnBomb(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
+                                   glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
+                                   float dmg, float explosionRadius, float attackRange, float _damageFactor) {
     Projectile* p = TakeProjectile(gun, projectileTR, firstCreatePos, rot, targetTr, true);
-    if (!p) return nullptr;
+    if (!p) return;
     p->speed = speed;
     p->rotationSpeed = rotSpeed;
     p->damage = dmg;
@@ -164,15 +162,13 @@ Projectile* BulletSpawnManager::SpawnBomb(GunSystem* gun, const Template& projec
     p->_attackPos = pos;
     StoreEnemy(*p);
     Launch(*p);
-    return p;
 }
 
-Projectile* BulletSpawnManager::SpawnBoomerang(GunSystem* gun, const Template& projectileTR,
-                                               glm::vec3 firstCreatePos, glm::vec3 pos, glm::quat rot,
-                                               Transform* targetTr, float speed, float rotSpeed, float dmg,
-                                               float attackRange, float explosionRadius, float _damageFactor) {
-    return SpawnBomb(gun, projectileTR, firstCreatePos, pos, rot, targetTr, speed, rotSpeed, dmg, explosionRadius,
-                     attackRange, _damageFactor);
+void BulletSpawnManager::SpawnBoomerang(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
+                                        glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
+                                        float dmg, float attackRange, float explosionRadius, float _damageFactor) {
+    SpawnBomb(gun, projectileTR, firstCreatePos, pos, rot, targetTr, speed, rotSpeed, dmg, explosionRadius, attackRange,
+              _damageFactor);
 }
 
 void BulletSpawnManager::SpawnEnemyGun(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,

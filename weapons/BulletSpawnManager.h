@@ -46,11 +46,9 @@ public:
     Template pointText_TR;                   ///< floating number or label (carries a PointText)
 
     // ---- projectiles (positions world units, speeds per the projectile's progress formula) ----
-    // SpawnCrossBow, SpawnBomb and SpawnBoomerang return the projectile they launched (nullptr
-    // when the template gave none), so a gun can tell a shot from a miss-fire.
-    virtual Projectile* SpawnCrossBow(GunSystem* gun, const Template& projectileTR, glm::vec3 pos, glm::quat rot,
-                                      Transform* targetTr, float speed, float rotSpeed, float dmg, float attackRange,
-                                      float _damageFactor);
+    virtual void SpawnCrossBow(GunSystem* gun, const Template& projectileTR, glm::vec3 pos, glm::quat rot,
+                               Transform* targetTr, float speed, float rotSpeed, float dmg, float attackRange,
+                               float _damageFactor);
     virtual void SpawnCannon(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos, glm::vec3 pos,
                              glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
                              float attackRange, float explosionRadius, float curveFactor, float _damageFactor);
@@ -65,12 +63,12 @@ public:
                                glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
                                float attackRange, float explosionRadius, float curveFactor, float _damageFactor,
                                bool iceActive);
-    virtual Projectile* SpawnBomb(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
-                                  glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
-                                  float dmg, float explosionRadius, float attackRange, float _damageFactor);
-    virtual Projectile* SpawnBoomerang(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos,
-                                       glm::vec3 pos, glm::quat rot, Transform* targetTr, float speed, float rotSpeed,
-                                       float dmg, float attackRange, float explosionRadius, float _damageFactor);
+    virtual void SpawnBomb(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos, glm::vec3 pos,
+                           glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
+                           float explosionRadius, float attackRange, float _damageFactor);
+    virtual void SpawnBoomerang(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos, glm::vec3 pos,
+                                glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
+                                float attackRange, float explosionRadius, float _damageFactor);
     virtual void SpawnEnemyGun(GunSystem* gun, const Template& projectileTR, glm::vec3 firstCreatePos, glm::vec3 pos,
                                glm::quat rot, Transform* targetTr, float speed, float rotSpeed, float dmg,
                                float attackRange, float explosionRadius, float curveFactor, float _damageFactor,
@@ -122,7 +120,8 @@ public:
     virtual void SpawnPurpleBall(GunSystem* gun, const Template& projectileTR, glm::vec3 pos, glm::quat rot,
                                  Transform* targetTr, float speed, float rotSpeed, float dmg, float explosionRadius,
                                  glm::vec3 _targetHighPos, int pieceCount, bool ballGOOpenActive);
-    /// The projectile the latest projectile operation launched; none when it launched nothing.
+    /// The projectile the latest projectile operation launched; none when it launched nothing, so a
+    /// gun can tell a shot from a miss-fire.
     Projectile* LastProjectile() const;
     /// The stored radius of a coloured ball: r x f + e x (r x f) / 100.
     static float ScaledExplosionRadius(float explosionRadius);

@@ -7,7 +7,8 @@ Projectile* GunBomb::Launch(engine::Transform* target, float d) {
     BulletSpawnManager* spawner = BulletSpawnManager::Need("GunBomb.Launch");
     const engine::Transform* launch = projectileSpawnPosTR.Get();
     if (!spawner || !launch) return nullptr;
-    return spawner->SpawnBomb(this, projectileTR, launch->position(), launch->position(), LaunchRotation(), target,
-                              projectileSpeed, projectileRotationSpeed, d, explosionRadius,
-                              attackRange * Globals::defaultRangeFactor, damageFactor);
+    spawner->SpawnBomb(this, projectileTR, launch->position(), launch->position(), LaunchRotation(), target,
+                       projectileSpeed, projectileRotationSpeed, d, explosionRadius,
+                       attackRange * Globals::defaultRangeFactor, damageFactor);
+    return spawner->LastProjectile();
 }

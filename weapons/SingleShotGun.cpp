@@ -38,8 +38,9 @@ Projectile* SingleShotGun::Launch(engine::Transform* target, float d) {
     BulletSpawnManager* spawner = BulletSpawnManager::Need("SingleShotGun.Launch");
     const engine::Transform* launch = projectileSpawnPosTR.Get();
     if (!spawner || !launch) return nullptr;
-    return spawner->SpawnCrossBow(this, projectileTR, launch->position(), LaunchRotation(), target, projectileSpeed,
-                                  projectileRotationSpeed, d, attackRange * Globals::defaultRangeFactor, damageFactor);
+    spawner->SpawnCrossBow(this, projectileTR, launch->position(), LaunchRotation(), target, projectileSpeed,
+                           projectileRotationSpeed, d, attackRange * Globals::defaultRangeFactor, damageFactor);
+    return spawner->LastProjectile();
 }
 
 void SingleShotGun::AttackSpesific(float, glm::vec3) {

@@ -68,14 +68,15 @@ engine::Routine WeaponCooldown::Entry() {
     engine::Transform* icon = itemIconTR.Get();
     if (!icon) co_return;
     entering_ = true;
-    const WeaponCooldownManager* panel = WeaponCooldownManager::Instance;
-    if (engine::Transform* flyIn = panel ? panel->itemIconFirstPosTR.Get() : nullptr) {
-        icon->SetParent(flyIn, true);
-        icon->SetLocalPosition(glm::vec3(0.0f));
-    }
+    if (const WeaponCooldownManager* panel = WeaponCooldownManager::Instance)
+        if (engine::Transform* flyIn = panel->itemIconFirstPosTR.Get()) {
+            icon->SetParent(flyIn, true);
+            icon->SetLocalPosition(glm::vec3(0.0f));
+        }
     co_await engine::NextFrame{};
     if (!(icon = itemIconTR.Get())) co_return;
     icon->SetParent(&transform(), true);
+    const WeaponCooldownManager* panel = WeaponCooldownManager::Instance;
     const int index = panel ? panel->IndexOf(this) : -1;
     co_await engine::WaitForSeconds(kEntryWaitSeconds + kEntryStaggerSeconds * float(index));
     float counter = 0.0f;

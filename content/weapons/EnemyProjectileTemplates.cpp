@@ -33,7 +33,8 @@ GameObject* BuildEnemyShot(World& world) {
     Part(world, root, "Spot", ShapeRenderer::Circle, {0.09f, 0.09f}, {0.0f, 0.06f}, {0.1f, 0.02f, 0.02f, 1},
          kProjectileOrder + 1);
     content::Trail(root, {0.35f, 0.1f, 0.12f, 0.7f}, 0.12f, 35.0f);
-    auto* shot = content::ProjectileRoot<EnemyProjectile>(world, root, 0.08f);
+    // The shot always ends by itself and hits on arrival, never by contact.
+    auto* shot = content::ContactlessProjectile<EnemyProjectile>(root);
     shot->hitParticleTR = content::kEnemyShotBurstTemplate;
     // A shot launched without its gun's range (the turning cannon's) crosses 4 units in 1 / speed s.
     shot->attackRange = 4.0f;

@@ -39,6 +39,14 @@ T* ProjectileRoot(engine::World& world, engine::GameObject* root, float contactR
     return projectile;
 }
 
+/// The projectile T alone on `root`, for a flight that always ends by itself and never hits by
+/// contact: no body and no spheres, so it costs the 3D contact search nothing.
+template <class T>
+T* ContactlessProjectile(engine::GameObject* root) {
+    root->SetLayerRecursively(engine::Layers::NameToLayer("Projectile"));  // see content/GameLayers
+    return root->AddComponent<T>();
+}
+
 /// A flat shape child of `root`, centred at `at` (local units).
 inline engine::ShapeRenderer* Part(engine::World& world, engine::GameObject* root, const char* name,
                                    engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec2 at, glm::vec4 color,

@@ -28,7 +28,6 @@ namespace {
 
 using content::kProjectileOrder;
 using content::Part;
-using content::ProjectileRoot;
 using engine::GameObject;
 using engine::ShapeRenderer;
 using engine::World;
@@ -36,9 +35,10 @@ using glm::vec4;
 
 constexpr int kOrder = kProjectileOrder;
 
+// Unit throws and thrusts always end by themselves and hit on arrival, never by contact.
 template <class T>
-T* Shot(World& world, GameObject* root, float contactRadius, const char* hitParticle) {
-    T* made = ProjectileRoot<T>(world, root, contactRadius);
+T* Shot(GameObject* root, const char* hitParticle) {
+    T* made = content::ContactlessProjectile<T>(root);
     made->hitParticleTR = hitParticle;
     return made;
 }
@@ -48,7 +48,7 @@ GameObject* BuildStone(World& world) {
     Part(world, root, "Stone", ShapeRenderer::Circle, {0.24f, 0.24f}, {0, 0}, {0.55f, 0.53f, 0.5f, 1}, kOrder);
     Part(world, root, "Chip", ShapeRenderer::Circle, {0.09f, 0.09f}, {0.045f, 0.045f}, {0.78f, 0.76f, 0.72f, 1},
          kOrder + 1);
-    Shot<StoneProjectile>(world, root, 0.08f, content::kStoneDustTemplate);
+    Shot<StoneProjectile>(root, content::kStoneDustTemplate);
     return root;
 }
 
@@ -58,7 +58,7 @@ GameObject* BuildIceShard(World& world) {
     shard->points = {{0.0f, 0.2f}, {0.09f, 0.0f}, {0.0f, -0.2f}, {-0.09f, 0.0f}};
     Part(world, root, "Core", ShapeRenderer::Circle, {0.07f, 0.07f}, {0, 0}, {1, 1, 1, 1}, kOrder + 1);
     content::Trail(root, {0.7f, 0.9f, 1.0f, 0.7f}, 0.06f, 30.0f);
-    Shot<SlingProjectile>(world, root, 0.08f, content::kIceBurstTemplate);
+    Shot<SlingProjectile>(root, content::kIceBurstTemplate);
     return root;
 }
 
@@ -67,7 +67,7 @@ GameObject* BuildBanana(World& world) {
     ShapeRenderer* arc = Part(world, root, "Banana", ShapeRenderer::Ring, {0.32f, 0.32f}, {0, 0}, {1, 0.88f, 0.25f, 1}, kOrder);
     arc->ringThickness = 0.07f;
     Part(world, root, "Tip", ShapeRenderer::Circle, {0.06f, 0.06f}, {0.0f, 0.15f}, {0.4f, 0.28f, 0.1f, 1}, kOrder + 1);
-    Shot<BananaProjectile>(world, root, 0.1f, content::kStoneDustTemplate);
+    Shot<BananaProjectile>(root, content::kStoneDustTemplate);
     return root;
 }
 
@@ -82,10 +82,10 @@ void AddBone(World& world, GameObject* root, float length, float width) {
 
 // A bone of `length` x `width`, thrown or swung as T.
 template <class T>
-GameObject* BuildBoneLike(World& world, const char* name, float length, float width, float contactRadius) {
+GameObject* BuildBoneLike(World& world, const char* name, float length, float width) {
     GameObject* root = world.CreateObject(name);
     AddBone(world, root, length, width);
-    Shot<T>(world, root, contactRadius, content::kStoneDustTemplate);
+    Shot<T>(root, content::kStoneDustTemplate);
     return root;
 }
 
@@ -95,7 +95,7 @@ GameObject* BuildBossOrb(World& world) {
     ShapeRenderer* ring = Part(world, root, "Ring", ShapeRenderer::Ring, {0.4f, 0.4f}, {0, 0}, {1, 0.8f, 0.2f, 1}, kOrder + 1);
     ring->ringThickness = 0.04f;
     content::Trail(root, {0.7f, 0.35f, 1.0f, 0.8f}, 0.12f, 40.0f);
-    Shot<BossProjectile>(world, root, 0.14f, content::kEnemyShotBurstTemplate);
+    Shot<BossProjectile>(root, content::kEnemyShotBurstTemplate);
     return root;
 }
 
@@ -111,7 +111,7 @@ template <class T>
 GameObject* BuildSpearLike(World& world, const char* name, float length) {
     GameObject* root = world.CreateObject(name);
     AddSpear(world, root, length);
-    Shot<T>(world, root, 0.08f, content::kHitParticleTemplate);
+    Shot<T>(root, content::kHitParticleTemplate);
     return root;
 }
 
@@ -121,7 +121,7 @@ GameObject* BuildTorch(World& world) {
     Part(world, root, "Flame", ShapeRenderer::Circle, {0.18f, 0.22f}, {0.0f, 0.11f}, {1, 0.55f, 0.1f, 1}, kOrder + 1);
     Part(world, root, "Core", ShapeRenderer::Circle, {0.08f, 0.11f}, {0.0f, 0.1f}, {1, 0.92f, 0.4f, 1}, kOrder + 2);
     content::Trail(root, {1.0f, 0.5f, 0.1f, 0.9f}, 0.08f, 45.0f);
-    Shot<TorchProjectile>(world, root, 0.1f, content::kFireBurstTemplate);
+    Shot<TorchProjectile>(root, content::kFireBurstTemplate);
     return root;
 }
 
@@ -145,14 +145,14 @@ const engine::Registration kRegisterUnitProjectiles([] {
     Templates::Register(content::kSlingTemplate, BuildIceShard);
     Templates::Register(content::kBananaTemplate, BuildBanana);
     Templates::Register(content::kBoneTemplate, [](World& world) {
-        return BuildBoneLike<BoneProjectile>(world, content::kBoneTemplate, 0.32f, 0.08f, 0.1f);
+        return BuildBoneLike<BoneProjectile>(world, content::kBoneTemplate, 0.32f, 0.08f);
     });
     Templates::Register(content::kBossProjectileTemplate, BuildBossOrb);
     Templates::Register(content::kSpearTemplate,
                         [](World& world) { return BuildSpearLike<SpearProjectile>(world, content::kSpearTemplate, 0.55f); });
     Templates::Register(content::kTorchTemplate, BuildTorch);
     Templates::Register(content::kBoneMeleeTemplate, [](World& world) {
-        return BuildBoneLike<BoneProjectileMelee>(world, content::kBoneMeleeTemplate, 0.5f, 0.11f, 0.12f);
+        return BuildBoneLike<BoneProjectileMelee>(world, content::kBoneMeleeTemplate, 0.5f, 0.11f);
     });
     Templates::Register(content::kSpearMeleeTemplate, [](World& world) {
         return BuildSpearLike<SpearProjectileMelee>(world, content::kSpearMeleeTemplate, 0.75f);

@@ -18,8 +18,7 @@ using scriptedrun::Point;
 class MagnetRun : public scriptedrun::ScriptedRun {
 protected:
     MagnetRun() : ScriptedRun("magnet-run") {
-        stored = {{"tutorialsequence", 1}, {"itemdroptutorial", 7}, {"level", 2},
-                  {"newitem_arrowrain", 1}, {"newitem_crushingstone", 1}};
+        stored = scriptedrun::kThirdLevelSave;
     }
 
     /// Places the soldier, a weapon item under it and a magnet in the bottom row, and plays the

@@ -7,105 +7,23 @@
 // Each step reads the previous run's dump and replays the whole script: a headless run is a
 // function of its script.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include "engine/settings/Settings.h"
+#include "tests/support/ScriptedRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
+using scriptedrun::json;
 
-struct Point {
-    double x, y;
-};
-
-class StrikeRun : public ::testing::Test {
+class StrikeRun : public scriptedrun::ScriptedRun {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("mergeguard-strike-run-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    /// A fresh data folder: the board tutorial done, the third level stored, its unlock popups seen.
-    void ThirdLevelSave() {
-        fs::remove_all(dir / "data");
-        fs::create_directories(dir / "data");
-        ASSERT_TRUE(engine::Settings::OpenFile(dir / "data" / "settings.db"));
-        for (const char* key : {"tutorialsequence", "newitem_arrowrain", "newitem_crushingstone"})
-            engine::Settings::SetInt(key, 1);
-        engine::Settings::SetInt("itemdroptutorial", 7);
-        engine::Settings::SetInt("level", 2);
-        engine::Settings::UseMemory();
-    }
-    /// Runs the script so far for `seconds` and reads the dump.
-    json Play(double seconds) {
-        ThirdLevelSave();
-        std::ofstream(dir / "input.txt") << script.str();
-        std::ostringstream command;
-        command << "env -u DISPLAY -u WAYLAND_DISPLAY '" << MERGEGUARD_BINARY << "' --headless --seed " << seed
-                << " --seconds " << seconds << " --data-dir '" << (dir / "data").string() << "' --script '"
-                << (dir / "input.txt").string() << "' --dump-state '" << (dir / "dump.json").string() << "' > '"
-                << (dir / "out.txt").string() << "' 2>&1";
-        const int raw = std::system(command.str().c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
-        std::ifstream in(dir / "dump.json");
-        return json::parse(in, nullptr, false);
-    }
-    void At(double t, const std::string& command) { script << t << ' ' << command << '\n'; }
-
-    static std::optional<Point> PointOf(const json& dump, const std::string& name) {
-        for (const auto& object : dump["objects"]) {
-            const std::string path = object["path"];
-            if (path.substr(path.rfind('/') + 1) == name && object["point"].is_array())
-                return Point{object["point"][0], object["point"][1]};
-        }
-        return std::nullopt;
-    }
-    /// The shop's offers (template name and screen point), left to right.
-    static std::vector<std::pair<std::string, Point>> Offers(const json& dump) {
-        std::vector<std::pair<std::string, Point>> offers;
-        const std::string prefix = "ItemShop/ShopBackground/ShopCell/Window/";
-        for (const auto& object : dump["objects"]) {
-            const std::string path = object["path"];
-            if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos)
-                offers.push_back({path.substr(prefix.size()), Point{object["point"][0], object["point"][1]}});
-        }
-        return offers;
-    }
-    static std::string Drag(Point from, Point to) {
-        std::ostringstream drag;
-        drag << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << " 1.5";
-        return drag.str();
+    StrikeRun() : ScriptedRun("strike-run") {
+        stored = scriptedrun::kThirdLevelSave;
     }
 
     /// Places the soldier and a weapon item under it and plays two waves; the dump after them
     /// (null when no weapon item came up in eight rolls).
     json PlayTwoWavesWithAWeaponItem(std::string* weapon) {
-        script.str("");
-        At(5.8, "press StartButton");
-        json dump = Play(7.5);
-        std::optional<Point> soldier;
-        for (const auto& [name, point] : Offers(dump))
-            if (name.find("Soldier") != std::string::npos) soldier = point;
-        EXPECT_TRUE(soldier) << "the free soldier item is offered";
-        if (!soldier) return nullptr;
-        At(7.5, Drag(*soldier, *PointOf(dump, "Cell02")));
-        At(9.5, "key m");  // the development key: 1000 money for the rolls
+        if (!StartWithTheFreeSoldierOn("Cell02")) return nullptr;
+        json dump;
         double t = 10.0;
         for (int roll = 0; roll < 8; ++roll, t += 1.6) {
             dump = Play(t);
@@ -123,10 +41,6 @@ protected:
         }
         return nullptr;
     }
-
-    fs::path dir;
-    std::ostringstream script;
-    int seed = 1;
 };
 
 TEST_F(StrikeRun, AWeaponItemUnderTheSoldierItemStrikesInTheBattleAndItsStrikesKill) {
@@ -142,8 +56,7 @@ TEST_F(StrikeRun, AWeaponItemUnderTheSoldierItemStrikesInTheBattleAndItsStrikesK
         if (!dump.is_null() && dump["state"]["Strikes"]["kills"].get<int>() > 0) break;
     }
     ASSERT_FALSE(dump.is_null()) << "a weapon item was offered";
-    std::ifstream out(dir / "out.txt");
-    const std::string output((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    const std::string output = Output();
     EXPECT_EQ(output.find("script:"), std::string::npos) << output;
     const json& strikes = dump["state"]["Strikes"];
     const json& globals = dump["state"]["Globals"];

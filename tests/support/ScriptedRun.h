@@ -31,6 +31,12 @@ struct Point {
     double x, y;
 };
 
+/// A returning player on the third level: the board tutorial done, the arrow-rain and
+/// crushing-stone unlock popups seen.
+inline const std::vector<std::pair<std::string, int>> kThirdLevelSave = {
+    {"tutorialsequence", 1}, {"itemdroptutorial", 7}, {"level", 2}, {"newitem_arrowrain", 1},
+    {"newitem_crushingstone", 1}};
+
 class ScriptedRun : public ::testing::Test {
 protected:
     /// `name` tells this fixture's folder apart from other tests' (suites of other builds may run

@@ -13,16 +13,15 @@
 
 #include "board/SpawnerType.h"
 #include "content/board/BoardItems.h"
-#include "tests/support/ShopRun.h"
+#include "tests/support/ScriptedRun.h"
 
 namespace {
 
-using shoprun::json;
-using shoprun::Point;
+using scriptedrun::json;
 
-class UnitGunBattleRun : public shoprun::ShopRun {
+class UnitGunBattleRun : public scriptedrun::ScriptedRun {
 protected:
-    UnitGunBattleRun() : ShopRun("mergeguard-unit-gun-run-") {}
+    UnitGunBattleRun() : ScriptedRun("unit-gun-run") { stored = scriptedrun::kThirdLevelSave; }
 
     static bool Ranged(const std::string& item) {
         for (SpawnerType type : {SpawnerType::SoldierArrow, SpawnerType::SoldierStone, SpawnerType::SoldierWizard,
@@ -36,16 +35,8 @@ protected:
     /// the offered card as they come) until `end`; the dump then (null when no ranged soldier
     /// item came up in ten rolls).
     json PlayWithARangedSoldierItem(std::string* item, double end) {
-        script.str("");
-        At(5.8, "press StartButton");
-        json dump = Play(7.5);
-        std::optional<Point> starter;
-        for (const auto& [name, point] : Offers(dump))
-            if (name.find("Soldier") != std::string::npos) starter = point;
-        EXPECT_TRUE(starter) << "the free soldier item is offered";
-        if (!starter) return nullptr;
-        At(7.5, Drag(*starter, *PointOf(dump, "Cell02")));
-        At(9.5, "key m");  // the development key: 1000 money for the rolls
+        if (!StartWithTheFreeSoldierOn("Cell02")) return nullptr;
+        json dump;
         double t = 10.0;
         for (int roll = 0; roll < 10; ++roll, t += 1.6) {
             At(t, "press RollButton");
@@ -63,7 +54,6 @@ protected:
         }
         return nullptr;
     }
-
 };
 
 TEST_F(UnitGunBattleRun, ARangedSoldierItemsSoldiersKillEnemiesWithTheirThrows) {
