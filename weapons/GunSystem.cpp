@@ -80,6 +80,8 @@ void GunSystem::RemoveGun() {
     GameEventSystem::GunStop.Remove(this, &GunSystem::GunStop);
 }
 
+void GunSystem::AfterDestroy() { RemoveGun(); }
+
 void GunSystem::Update() {
     if (!OnUpdate) return;
     const std::function<void()> step = OnUpdate;  // a step may replace OnUpdate while it runs

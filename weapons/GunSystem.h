@@ -83,6 +83,10 @@ public:
 
     void Update() override;
 
+protected:
+    /// A gun that goes leaves the static events, so a later GunStart or GunStop never reaches it.
+    void AfterDestroy() override;
+
 private:
     /// The timer steps as OnUpdate holds them: small enough to copy without allocating.
     struct TimerAction {

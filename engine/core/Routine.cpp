@@ -101,7 +101,7 @@ RoutineEntry* RoutineScheduler::Find(uint64_t id) const {
     const uint32_t slot = uint32_t(id);
     const uint32_t generation = uint32_t(id >> 32);
     if (slot == 0 || slot >= slots_.size() || generations_[slot] != generation) return nullptr;
-    return slots_[slot].get();
+    return const_cast<RoutineEntry*>(&slots_[slot]);
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -115,10 +115,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
             generations_.push_back(0);
         }
         slot = uint32_t(slots_.size());
-        slots_.push_back(std::make_unique<RoutineEntry>());
+        slots_.emplace_back();
         generations_.push_back(1);
     }
-    RoutineEntry* raw = slots_[slot].get();
+    RoutineEntry* raw = &slots_[slot];
     *raw = RoutineEntry{};
     raw->id = (uint64_t(generations_[slot]) << 32) | slot;
     raw->owner = &owner;

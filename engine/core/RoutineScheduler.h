@@ -3,7 +3,7 @@
 // kept for reuse and a routine's id names its entry's slot and that slot's use count, so a warm
 // scheduler starts and ends routines without allocating.
 
-#include <memory>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -51,7 +51,7 @@ private:
     static void Unlink(RoutineEntry& entry);
     World& world_;
     std::vector<RoutineEntry*> entries_;                 // running ones, in start order
-    std::vector<std::unique_ptr<RoutineEntry>> slots_;   // every entry, by slot; slot 0 unused
+    std::deque<RoutineEntry> slots_;                     // every entry, by slot (stable, in blocks); slot 0 unused
     std::vector<uint32_t> generations_;                  // per slot: bumped each time it is freed
     std::vector<uint32_t> freeSlots_;
     std::vector<Routine::Handle> finished_;              // scratch of Sweep

@@ -108,14 +108,23 @@ const glm::quat& Transform::WorldRotation() const {
     return worldRotation_;
 }
 
+const glm::mat4& Transform::InverseWorldMatrix() const {
+    const uint64_t now = version();
+    if (inverseVersion_ != now) {
+        inverseMatrix_ = glm::inverse(WorldMatrix());
+        inverseVersion_ = now;
+    }
+    return inverseMatrix_;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(WorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 glm::vec3 Transform::position() const {
     return parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 void Transform::SetPosition(const glm::vec3& position) {
-    SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(position, 1.0f)) : position);
+    SetLocalPosition(parent_ ? glm::vec3(parent_->InverseWorldMatrix() * glm::vec4(position, 1.0f)) : position);
 }
 glm::quat Transform::rotation() const { return WorldRotation(); }
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -139,7 +148,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(WorldMatrix()) * glm::vec4(world, 1.0f));
+    return glm::vec3(InverseWorldMatrix() * glm::vec4(world, 1.0f));
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
 

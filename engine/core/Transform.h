@@ -86,8 +86,11 @@ private:
     // value it was computed at (the same arithmetic as computing them afresh, only not repeated).
     const glm::mat4& WorldMatrix() const;
     const glm::quat& WorldRotation() const;
+    const glm::mat4& InverseWorldMatrix() const;
     static constexpr uint64_t kStale = ~uint64_t(0);  // version() never reaches it
     mutable uint64_t matrixVersion_ = kStale;
+    mutable uint64_t inverseVersion_ = kStale;
+    mutable glm::mat4 inverseMatrix_{1.0f};
     mutable uint64_t rotationVersion_ = kStale;
     mutable glm::mat4 worldMatrix_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -33,16 +33,17 @@ World::~World() {
     tweens_->Clear();
     systemList_.reset();
     systems_.clear();
-    systemIndex_.clear();
+    systemBySlot_.clear();
     if (g_current == this) g_current = previous_;
 }
 
 World* World::Current() { return g_current; }
 World& World::Get() { return *g_current; }
 
-void World::AddSystem(std::type_index type, std::unique_ptr<System> system) {
+void World::AddSystem(size_t slot, std::unique_ptr<System> system) {
     System* raw = system.get();
-    systemIndex_[type] = raw;
+    if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+    systemBySlot_[slot] = raw;
     auto at = std::upper_bound(systems_.begin(), systems_.end(), raw->Order(),
                                [](int order, const std::unique_ptr<System>& s) { return order < s->Order(); });
     systems_.insert(at, std::move(system));

@@ -112,16 +112,16 @@ public:
 
     /// The system of type T, made on first use (T needs a constructor taking World&).
     template <class T> T& GetSystem() {
-        auto found = systemIndex_.find(std::type_index(typeid(T)));
-        if (found != systemIndex_.end()) return static_cast<T&>(*found->second);
+        const size_t slot = SystemSlot<T>();
+        if (slot < systemBySlot_.size() && systemBySlot_[slot]) return static_cast<T&>(*systemBySlot_[slot]);
         auto made = std::make_unique<T>(*this);
         T& ref = *made;
-        AddSystem(std::type_index(typeid(T)), std::move(made));
+        AddSystem(slot, std::move(made));
         return ref;
     }
     template <class T> T* FindSystem() const {
-        auto found = systemIndex_.find(std::type_index(typeid(T)));
-        return found == systemIndex_.end() ? nullptr : static_cast<T*>(found->second);
+        const size_t slot = SystemSlot<T>();
+        return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
     }
 
     /// True while a template or scene is being built (new objects wait to go live).
@@ -130,7 +130,16 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    void AddSystem(std::type_index type, std::unique_ptr<System> system);
+    void AddSystem(size_t slot, std::unique_ptr<System> system);
+    // A number per system type, the same in every world: its place in systemBySlot_.
+    static size_t NextSystemSlot() {
+        static size_t next = 0;
+        return next++;
+    }
+    template <class T> static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
     std::shared_ptr<const std::vector<System*>> SystemSnapshot() const { return systemList_; }
     void BeginBuild();
     void EndBuild();
@@ -184,7 +193,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<Object*> doomed_;                            // destroyed this frame, freed at its end
     std::vector<std::unique_ptr<System>> systems_;           // in Order()
-    std::map<std::type_index, System*> systemIndex_;
+    std::vector<System*> systemBySlot_;                      // by SystemSlot<T>(); null where none
     // systems_ as a list that phases walk; replaced, never changed, when a system is added.
     std::shared_ptr<const std::vector<System*>> systemList_ = std::make_shared<const std::vector<System*>>();
     std::string sceneName_;

@@ -7,7 +7,10 @@
 //   1. Sync: destroyed parts leave; bodies and colliders are made or rebuilt (new shape, scale,
 //      trigger flag, body type, parent); a body (or a static collider) whose transform was written
 //      since the physics last matched it is teleported there, keeping its velocity.
-//   2. Forces added since the last step are applied, and Box2D steps.
+//   2. Forces added since the last step are applied, and Box2D steps. Its continuous pass (which
+//      keeps a fast body from passing through a static or kinematic one) leaves out, for that
+//      step, the pairs already touching whose relative travel in the step is within 5 mm: the
+//      ordinary solver separates those, as it does every touching pair.
 //   3. Dynamic and moving kinematic bodies write their pose back to their transforms, parents
 //      before children.
 //   4. The engine's overlap pass: Box2D makes no contact unless a body is dynamic, so pairs of

@@ -527,20 +527,37 @@ void Physics3D::FindContacts() {
     std::stable_sort(candidates_.begin(), candidates_.end(),
                      [](const Candidate& a, const Candidate& b) { return a.min.x() < b.min.x(); });
     found_.clear();
-    for (size_t i = 0; i < candidates_.size(); ++i) {
-        const Candidate& a = candidates_[i];
-        for (size_t j = i + 1; j < candidates_.size() && candidates_[j].min.x() <= a.max.x(); ++j) {
-            const Candidate& b = candidates_[j];
-            if (!a.trigger && !b.trigger) continue;
-            if (a.object == b.object || (a.body && a.body == b.body)) continue;
-            if (a.max.y() < b.min.y() || b.max.y() < a.min.y() || a.max.z() < b.min.z() || b.max.z() < a.min.z())
-                continue;
-            if (!Layers::Collide(a.layer, b.layer)) continue;
-            if (!Touching(*a.collider, *b.collider)) continue;
-            const bool ordered = a.collider->creationOrder() < b.collider->creationOrder();
-            found_.push_back({ordered ? a.collider : b.collider, ordered ? b.collider : a.collider, false});
+    // The sweep runs per pair of groups (layer, trigger or solid) that may meet: two solids never
+    // report, and layers the matrix keeps apart are never compared. Each pair of candidates is
+    // looked at once, by the one earlier in the sorted list, as a single sweep over all would.
+    for (Group& group : groups_) group.members.clear();
+    for (uint32_t i = 0; i < candidates_.size(); ++i) GroupOf(candidates_[i].layer, candidates_[i].trigger).members.push_back(i);
+    auto test = [this](const Candidate& a, const Candidate& b) {
+        if (a.object == b.object || (a.body && a.body == b.body)) return;
+        if (a.max.y() < b.min.y() || b.max.y() < a.min.y() || a.max.z() < b.min.z() || b.max.z() < a.min.z()) return;
+        if (!Touching(*a.collider, *b.collider)) return;
+        const bool ordered = a.collider->creationOrder() < b.collider->creationOrder();
+        found_.push_back({ordered ? a.collider : b.collider, ordered ? b.collider : a.collider, false});
+    };
+    // Every b of `later` behind a in the sorted list whose box starts before a's ends.
+    auto sweep = [this, &test](const std::vector<uint32_t>& first, const std::vector<uint32_t>& later) {
+        size_t from = 0;
+        for (uint32_t i : first) {
+            while (from < later.size() && later[from] <= i) ++from;
+            const Candidate& a = candidates_[i];
+            for (size_t k = from; k < later.size() && candidates_[later[k]].min.x() <= a.max.x(); ++k)
+                test(a, candidates_[later[k]]);
         }
-    }
+    };
+    for (size_t g = 0; g < groups_.size(); ++g)
+        for (size_t h = g; h < groups_.size(); ++h) {
+            const Group& x = groups_[g];
+            const Group& y = groups_[h];
+            if (x.members.empty() || y.members.empty() || (!x.trigger && !y.trigger)) continue;
+            if (!Layers::Collide(x.layer, y.layer)) continue;
+            sweep(x.members, y.members);
+            if (g != h) sweep(y.members, x.members);
+        }
     auto less = [](const Contact& a, const Contact& b) {
         return PairLess(a.first->creationOrder(), a.second->creationOrder(), b.first->creationOrder(),
                         b.second->creationOrder());
@@ -567,6 +584,13 @@ void Physics3D::FindContacts() {
     }
     contacts_.swap(next);
     events_.insert(events_.end(), exits.begin(), exits.end());
+}
+
+Physics3D::Group& Physics3D::GroupOf(int layer, bool trigger) {
+    for (Group& group : groups_)
+        if (group.layer == layer && group.trigger == trigger) return group;
+    groups_.push_back({layer, trigger, {}});
+    return groups_.back();
 }
 
 Physics3D::Contact* Physics3D::FindContact(const Collider3D& a, const Collider3D& b) {

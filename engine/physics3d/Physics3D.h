@@ -62,6 +62,11 @@ private:
         bool enter;
     };
     struct Candidate;  // a collider taking part in this step's overlap search
+    struct Group {     // candidates of one layer, triggers or solids, by their place in the sweep
+        int layer;
+        bool trigger;
+        std::vector<uint32_t> members;
+    };
     struct Bounds;     // a world-space box
 
     void Register(Collider3D& collider);
@@ -83,6 +88,7 @@ private:
     void FindContacts();
     bool Touching(Collider3D& a, Collider3D& b);
     Contact* FindContact(const Collider3D& a, const Collider3D& b);
+    Group& GroupOf(int layer, bool trigger);
     /// Raises enter or exit for `self`'s side of a pair.
     void Raise(Collider3D& self, Collider3D& other, bool enter);
     static void Send(GameObject& object, Collider3D& other, bool enter);
@@ -97,6 +103,7 @@ private:
     std::vector<Contact> contacts_;       // overlapping pairs, by (first, second) creation order
     std::vector<ContactEvent> events_;    // found by the last step, waiting for DeliverContacts
     std::vector<Candidate> candidates_;   // scratch
+    std::vector<Group> groups_;           // scratch, kept with their lists between steps
     std::vector<Contact> found_;          // scratch
     std::vector<std::pair<int, Rigidbody*>> writeOrder_;  // scratch: dynamic bodies by depth
     std::vector<Bounds> disturbed_;       // where static solids moved or bodies left since the last step

@@ -10,6 +10,7 @@
 #include "tests/units/SoldierTestWorld.h"
 #include "units/SoldierHealthController.h"
 #include "weapons/BulletSpawnManager.h"
+#include "weapons/GunArmor.h"
 
 namespace {
 
@@ -130,8 +131,15 @@ TEST_F(Collectables, AWeaponArmsItsSoldierAndStaysOnItAndASpeedOfZeroLeavesThePa
         auto* weapon = Beside<CollectableWeapon>(soldier);
         weapon->attackSpeed = c.attackSpeed;
         weapon->attackDamage = 33.0f;
+        auto* gun = weapon->gameObject().AddComponent<GunArmor>();  // any gun will do
+        gun->attackCooldown = 3.0f;
+        weapon->rangeGun = gun;
         weapon->MoveToSoldier(soldier);
         EXPECT_FLOAT_EQ(soldier->baseDamage, 33.0f);
+        EXPECT_FLOAT_EQ(gun->prjectileDamage, 33.0f);
+        EXPECT_FLOAT_EQ(gun->attackCooldown, c.soldierSpeed > 0.0f ? c.soldierSpeed : 3.0f);
+        EXPECT_TRUE(gun->OnUpdate) << "its gun started";
+        gun->GunStop();  // this one has nothing to fire
         EXPECT_FLOAT_EQ(soldier->_attackSpeed, c.soldierSpeed > 0.0f ? c.soldierSpeed : own) << c.attackSpeed;
         EXPECT_TRUE(std::isfinite(soldier->AttackInterval()));
         Run(0.5f);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -208,11 +209,21 @@ TEST_F(Strike, AStoneDropsEasingInThenRollsToItsGoalAndLeavesTheList) {
     Run(0.4f);
     EXPECT_NEAR(stone->transform().position().x, 0.0f, 0.1f);
     float farthest = 0.0f;
+    float peak = 0.0f;    // top of the first hop
+    float landed = 1e9f;  // lowest point after that top
+    bool falling = false;
     for (int i = 0; i < 600 && stone; ++i) {
         farthest = stone->transform().position().x;
+        const float y = stone->transform().position().y;
+        falling = falling || y < peak;
+        if (falling) landed = std::min(landed, y);
+        else peak = y;
         Frames(1);
     }
     EXPECT_FALSE(stone) << "destroyed at its goal";
+    EXPECT_GT(peak, 0.8f) << "it hops up from the drop line as it rolls";
+    EXPECT_LT(peak, 2.0f);
+    EXPECT_LT(landed, 0.2f) << "and comes down again";
     EXPECT_GE(farthest, 4.8f) << "the goal lies within 1 of the target";
     EXPECT_LE(farthest, 7.0f);
     EXPECT_TRUE(registry->crushingStoneList.empty());

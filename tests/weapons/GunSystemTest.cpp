@@ -130,6 +130,18 @@ TEST_F(GunTimer, ARegisteredGunStartsAndStopsWithTheStaticEventsUntilItIsRemoved
     EXPECT_EQ(gun->shots.size(), 2u);
 }
 
+TEST_F(GunTimer, ADestroyedRegisteredGunLeavesTheStaticEvents) {
+    const size_t starts = GameEventSystem::GunStart.size();
+    const size_t stops = GameEventSystem::GunStop.size();
+    gun->RegisterGun();
+    ASSERT_EQ(GameEventSystem::GunStop.size(), stops + 1);
+    world->Destroy(&gun->gameObject());
+    Frames(1);
+    EXPECT_EQ(GameEventSystem::GunStart.size(), starts);
+    EXPECT_EQ(GameEventSystem::GunStop.size(), stops) << "the level end's GunStop would call a freed gun";
+    GameEventSystem::GunStopEvent();
+}
+
 TEST_F(GunTimer, StartingTheStrongestWeaponShowsTheWeaponInTheHand) {
     engine::GameObject* held = world->CreateObject("Held");
     held->SetActive(false);

@@ -246,8 +246,9 @@ TEST_F(SingleShot, TheStrongestWeaponThrowsFromTheHandAfterItsCountThenHidesAndG
     Enemy* still = Standing({0.0f, 2.5f, 0.0f}, 10.0f);
     gun->AttackSpesific(0.0f, glm::vec3(0.0f));
     EXPECT_EQ(Targets(), std::vector<engine::Transform*>{&still->transform()});
+    const engine::Handle<engine::GameObject> stillObject(&still->gameObject());  // the throw may kill it
     Run(2.5f);
-    world->Destroy(&still->gameObject());
+    if (engine::GameObject* object = stillObject.Get()) world->Destroy(object);
     Frames(1);
 
     // The strongest weapon with nothing in its hand does nothing for the shot.

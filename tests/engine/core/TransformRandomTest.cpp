@@ -59,6 +59,10 @@ TEST(Transform, AWorldPoseReadAgainAfterAnAncestorsWriteOrReparentShowsTheChange
     ExpectNear(leaf.eulerAngles(), {0, 0, 90});
     middle.SetLocalScale({3, 3, 3});
     ExpectNear(leaf.TransformPoint({1, 0, 0}), {0, 11, 0});
+    ExpectNear(leaf.InverseTransformPoint({0, 11, 0}), {1, 0, 0});
+    top.SetPosition({0, 6, 0});
+    leaf.SetPosition({0, 9, 0});  // through the inverse of the moved parents
+    ExpectNear(leaf.localPosition(), {1, 0, 0});
     Transform& other = world.CreateObject("other")->transform();
     other.SetPosition({-4, 0, 0});
     middle.SetParent(&other, false);
