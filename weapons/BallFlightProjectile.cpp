@@ -43,19 +43,9 @@ void BallFlightProjectile::ParticleAt(const engine::Template& particleTR, engine
         spawner->HitParticleSpawn(particleTR, target->position(), glm::quat(1, 0, 0, 0));
 }
 
-glm::vec3 BallFlightProjectile::AimWhileThere(glm::vec3* lastAim) const {
-    if (const engine::Transform* target = targetTr.Get()) {
-        const Enemy* unit = enemy.Get();
-        const engine::Transform* aim = unit && unit->projectileTargetTR ? unit->projectileTargetTR.Get() : target;
-        *lastAim = aim->position();
-    }
-    return *lastAim;
-}
-
 engine::Routine BallFlightProjectile::Fly() {
     // The last known aim point, from the spawn on (the attack position when there is no target).
-    glm::vec3 aim = _attackPos;
-    aim = TrackAim(&aim);
+    glm::vec3 aim = LaunchAim(_attackPos);
 
     // First leg: from the appearance point to the attack position in 1/8 s.
     const glm::vec3 appearance = transform().position();
@@ -68,7 +58,7 @@ engine::Routine BallFlightProjectile::Fly() {
 
     // Second leg: a range-scaled flight with a sine dip toward the target's aim point.
     const glm::vec3 start = transform().position();
-    aim = AimWhileThere(&aim);
+    aim = LaunchAim(aim);
     const float rate = RangeScaledRate(glm::distance(start, aim));
     transform().SetEulerAngles(LaunchAngles(aim));
     _isUpdating = false;

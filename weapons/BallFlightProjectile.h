@@ -57,6 +57,4 @@ protected:
 
 private:
     engine::Routine Fly();
-    /// The aim point now when the target object exists, else `lastAim`; updates `lastAim`.
-    glm::vec3 AimWhileThere(glm::vec3* lastAim) const;
 };

@@ -130,19 +130,22 @@ TEST_F(BallFlights, EachClassArrivesWithItsOwnSplashParticlesAndFireAreas) {
 TEST_F(BallFlights, AFlightWhoseTargetIsGoneFliesToTheLastKnownPointAndReturnsWithoutAHit) {
     const struct {
         const char* what;
-        bool destroyInFirstLeg, noTarget, diesInSecondLeg;
+        bool destroyInFirstLeg, noTarget, diesInSecondLeg, deadAtSpawn;
         float range;
         bool hit;
     } cases[] = {
-        {"target gone before the second leg", true, false, false, 4.0f, false},
-        {"no target at the spawn", false, true, false, 4.0f, false},
-        {"enemy dead in flight, its object still there", false, false, true, 4.0f, true},
-        {"a gun of range 0", false, false, false, 0.0f, true},
+        {"target gone before the second leg", true, false, false, false, 4.0f, false},
+        {"no target at the spawn", false, true, false, false, 4.0f, false},
+        {"enemy dead in flight, its object still there", false, false, true, false, 4.0f, true},
+        {"enemy already dead at the spawn, its object gone before the second leg", true, false, false, true, 4.0f,
+         false},
+        {"a gun of range 0", false, false, false, false, 0.0f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Enemy* enemy = Standing({4.0f, 0.0f, 0.0f}, 1000.0f);
         Enemy* bystander = Standing({4.0f, 0.0f, 0.0f}, 1000.0f);
+        if (c.deadAtSpawn) enemy->enemyAlive = false;
         Projectile* ball = Launch(kCannonBall, c.noTarget ? nullptr : &enemy->transform(), glm::vec3(0.0f),
                                   {1.0f, 0.0f, 0.0f}, 10.0f, c.range, 2.0f, 2.0f);
         Frames(3);
@@ -163,6 +166,9 @@ TEST_F(BallFlights, AFlightWhoseTargetIsGoneFliesToTheLastKnownPointAndReturnsWi
         EXPECT_TRUE(std::isfinite(landed.x) && std::isfinite(landed.y) && std::isfinite(landed.z));
         if (c.diesInSecondLeg) {
             EXPECT_NEAR(landed.y, 0.0f, 1e-4f) << "to where the enemy was";
+        }
+        if (c.deadAtSpawn) {
+            EXPECT_NEAR(landed.x, 4.0f, 1e-3f) << "to where the dead enemy lay, not the attack position";
         }
         EXPECT_FLOAT_EQ(HealthOf(bystander), c.hit ? 990.0f : 1000.0f) << "the splash only on a hit";
         if (!c.destroyInFirstLeg) world->Destroy(&enemy->gameObject());
