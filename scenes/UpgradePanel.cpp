@@ -42,7 +42,7 @@ const vec4 kCount = kSoul;
 // The side cards sit 380 from the middle of a 1080-wide canvas: 316 wide, they stay on screen.
 constexpr vec2 kCardSize{316.0f, 540.0f};
 
-struct CardSpec {
+struct CardEntry {
     std::function<UpgradeCard*(GameObject*)> add;
     const char* name;
     vec4 accent;
@@ -51,14 +51,14 @@ struct CardSpec {
 };
 
 template <class Card>
-CardSpec CardOf(const char* name, vec4 accent, int weight, bool inPool) {
+CardEntry CardOf(const char* name, vec4 accent, int weight, bool inPool) {
     return {[](GameObject* object) -> UpgradeCard* { return object->AddComponent<Card>(); }, name, accent, weight,
             inPool};
 }
 
 // The card list. Cards left out of the pool act on parts of the game not built yet (the hand
 // board, the ball arena), on values nothing reads yet, or on nothing (the count cards).
-std::vector<CardSpec> CardSpecs() {
+std::vector<CardEntry> CardEntries() {
     return {
         CardOf<AttackSpeedUpgradeButton>("AttackSpeedCard", kAttack, 3, true),
         CardOf<BallMoveSpeedUpgradeButton>("BallMoveSpeedCard", kHand, 1, false),
@@ -88,7 +88,7 @@ vec4 Faded(const vec4& color, float alpha) { return {color.r, color.g, color.b, 
 
 // One card: face, level backdrops, name band, gain, explanation, level bars, pick button with
 // the cost label and money icon, and the pick glow.
-UpgradeCard* BuildCard(World& world, Transform* parent, const CardSpec& entry, const UpgradeSettings& tables,
+UpgradeCard* BuildCard(World& world, Transform* parent, const CardEntry& entry, const UpgradeSettings& tables,
                        UpgradeManager* manager) {
     engine::Image* face = ui::Panel(world, entry.name, parent, At({0.5f, 0.5f}, {0.0f, 0.0f}, kCardSize), kCard,
                                     engine::Image::RoundedRectangle, 40.0f);
@@ -183,7 +183,7 @@ UpgradePanel BuildUpgradePanel(World& world, UpgradeManager* manager, const Shop
               vec4(0.85f, 0.87f, 0.95f, 1.0f), engine::TextAnchor::MiddleCenter, false);
 
     GameObject* cardArea = ui::Node(world, "Cards", at, At({0.5f, 0.5f}, {0.0f, 80.0f}, {1080.0f, 700.0f}));
-    for (const CardSpec& entry : CardSpecs())
+    for (const CardEntry& entry : CardEntries())
         panel.cards.push_back(BuildCard(world, &cardArea->transform(), entry, tables, manager));
 
     panel.reRollUpgradeButton =

@@ -40,7 +40,7 @@ const vec4 kIron{0.18f, 0.19f, 0.22f, 1.0f};
 const vec4 kBronze{0.72f, 0.5f, 0.22f, 1.0f};
 
 /// The numbers of one volley gun.
-struct VolleyGunSpec {
+struct VolleyGunDef {
     const char* name;
     const char* projectile;
     float cooldown, damage, range, speed, rotationSpeed;
@@ -53,8 +53,8 @@ struct VolleyGunSpec {
 glm::vec3 Screen(vec2 offset) { return {offset.y, -offset.x, 0.0f}; }
 
 template <class Gun>
-GameObject* BuildGun(World& world, const VolleyGunSpec& spec, void (*draw)(World&, GameObject*)) {
-    GameObject* root = world.CreateObject(spec.name);
+GameObject* BuildGun(World& world, const VolleyGunDef& def, void (*draw)(World&, GameObject*)) {
+    GameObject* root = world.CreateObject(def.name);
     GameObject* look = world.CreateObject("Look", &root->transform());
     look->transform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
     look->transform().SetLocalScale(glm::vec3(kLookScale));
@@ -64,22 +64,22 @@ GameObject* BuildGun(World& world, const VolleyGunSpec& spec, void (*draw)(World
     auto* gun = root->AddComponent<Gun>();
     gun->gunBaseTR = &look->transform();
     gun->projectileSpawnPosTR = &launch->transform();
-    for (size_t i = 0; i < spec.passBy.size(); ++i) {
+    for (size_t i = 0; i < def.passBy.size(); ++i) {
         GameObject* point = world.CreateObject("PassBy" + std::to_string(i), &root->transform());
-        point->transform().SetLocalPosition(Screen(spec.passBy[i]));
+        point->transform().SetLocalPosition(Screen(def.passBy[i]));
         gun->projectileSpawnPosListTR.emplace_back(&point->transform());
     }
-    gun->projectileTR = spec.projectile;
-    gun->attackCooldown = spec.cooldown;
-    gun->prjectileDamage = spec.damage;
-    gun->attackRange = spec.range;
-    gun->projectileSpeed = spec.speed;
-    gun->projectileRotationSpeed = spec.rotationSpeed;
-    gun->bulletCount = spec.bulletCount;
-    gun->attackRange_X = spec.reachX;
-    gun->attackRange_Y = spec.reachY;
-    gun->explosionRadius = spec.explosionRadius;
-    gun->curveFactor = spec.curveFactor;
+    gun->projectileTR = def.projectile;
+    gun->attackCooldown = def.cooldown;
+    gun->prjectileDamage = def.damage;
+    gun->attackRange = def.range;
+    gun->projectileSpeed = def.speed;
+    gun->projectileRotationSpeed = def.rotationSpeed;
+    gun->bulletCount = def.bulletCount;
+    gun->attackRange_X = def.reachX;
+    gun->attackRange_Y = def.reachY;
+    gun->explosionRadius = def.explosionRadius;
+    gun->curveFactor = def.curveFactor;
     return root;
 }
 
@@ -116,13 +116,13 @@ void DrawTripleCannon(World& world, GameObject* look) {
 
 // Each deals less per shot than the weapon of the hand it shares, so that one stays the hand's
 // strongest and is thrown from the hand.
-const VolleyGunSpec kCannon{content::kCannonGunTemplate, content::kCannonBallTemplate, 3.0f, 3.0f, 4.0f, 1.2f,
+const VolleyGunDef kCannon{content::kCannonGunTemplate, content::kCannonBallTemplate, 3.0f, 3.0f, 4.0f, 1.2f,
                             360.0f, 1, 3.6f, 2.4f, 0.6f, 0.8f, {{0.0f, 0.5f}}};
-const VolleyGunSpec kCatapult{content::kCatapultGunTemplate, content::kFireBallTemplate, 4.5f, 2.0f, 4.0f, 0.9f,
+const VolleyGunDef kCatapult{content::kCatapultGunTemplate, content::kFireBallTemplate, 4.5f, 2.0f, 4.0f, 0.9f,
                               360.0f, 1, 3.6f, 2.4f, 0.0f, 1.6f, {{0.0f, 0.25f}}};
-const VolleyGunSpec kSlingshot{content::kSlingshotGunTemplate, content::kAxeBallTemplate, 2.4f, 2.0f, 4.0f, 1.6f,
+const VolleyGunDef kSlingshot{content::kSlingshotGunTemplate, content::kAxeBallTemplate, 2.4f, 2.0f, 4.0f, 1.6f,
                                720.0f, 2, 3.6f, 2.4f, 0.0f, 0.4f, {{-0.25f, 0.4f}, {0.25f, 0.4f}}};
-const VolleyGunSpec kTripleCannon{content::kTripleCannonGunTemplate, content::kBombTemplate, 4.0f, 2.0f, 4.0f,
+const VolleyGunDef kTripleCannon{content::kTripleCannonGunTemplate, content::kBombTemplate, 4.0f, 2.0f, 4.0f,
                                   1.1f, 540.0f, 3, 3.6f, 2.4f, 0.45f, 0.7f,
                                   {{-0.35f, 0.45f}, {0.0f, 0.55f}, {0.35f, 0.45f}}};
 
