@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/ShapeRenderer.h"
+#include "uikit/UiFactory.h"
 #include "weapons/GunBomb.h"
 #include "weapons/GunBoomerang.h"
 #include "weapons/GunCrossbow.h"
@@ -39,14 +40,8 @@ struct GunNumbers {
 
 void Look(World& world, GameObject* held, ShapeRenderer::Shape shape, glm::vec2 size, glm::vec2 at, float angle,
           glm::vec4 color) {
-    GameObject* part = world.CreateObject("Part", &held->transform());
-    part->transform().SetLocalPosition({at, 0.0f});
+    ShapeRenderer* part = ui::WorldShape(world, "Part", &held->transform(), shape, size, {at, 0.0f}, color, kHeldOrder);
     part->transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
-    auto* renderer = part->AddComponent<ShapeRenderer>();
-    renderer->shape = shape;
-    renderer->size = size;
-    renderer->color = color;
-    renderer->sortingOrder = kHeldOrder;
 }
 
 template <class G>

@@ -12,6 +12,7 @@
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "uikit/UiFactory.h"
 
 namespace content {
 
@@ -51,14 +52,7 @@ T* ContactlessProjectile(engine::GameObject* root) {
 inline engine::ShapeRenderer* Part(engine::World& world, engine::GameObject* root, const char* name,
                                    engine::ShapeRenderer::Shape shape, glm::vec2 size, glm::vec2 at, glm::vec4 color,
                                    int order) {
-    engine::GameObject* part = world.CreateObject(name, &root->transform());
-    part->transform().SetLocalPosition({at, 0.0f});
-    auto* renderer = part->AddComponent<engine::ShapeRenderer>();
-    renderer->shape = shape;
-    renderer->size = size;
-    renderer->color = color;
-    renderer->sortingOrder = order;
-    return renderer;
+    return ui::WorldShape(world, name, &root->transform(), shape, size, {at, 0.0f}, color, order);
 }
 
 /// A particle system on `object` whose dots shrink to a fifth and fade out over `lifetime` seconds.

@@ -98,14 +98,10 @@ GameObject* BuildSideBoomerang(World& world) {
     root->transform().SetLocalScale(glm::vec3(kHeroShotScale));
     // Two arms meeting at the centre, drawn as a V.
     for (int arm = 0; arm < 2; ++arm) {
-        GameObject* part = world.CreateObject(arm == 0 ? "ArmLeft" : "ArmRight", &root->transform());
-        part->transform().SetLocalPosition({arm == 0 ? -0.07f : 0.07f, 0.04f, 0.0f});
+        ShapeRenderer* part = Part(world, root, arm == 0 ? "ArmLeft" : "ArmRight", ShapeRenderer::RoundedRectangle,
+                                   {0.06f, 0.22f}, {arm == 0 ? -0.07f : 0.07f, 0.04f}, {0.6f, 0.25f, 0.85f, 1.0f},
+                                   kProjectileOrder);
         part->transform().SetLocalEulerAngles({0.0f, 0.0f, arm == 0 ? -40.0f : 40.0f});
-        auto* renderer = part->AddComponent<ShapeRenderer>();
-        renderer->shape = ShapeRenderer::RoundedRectangle;
-        renderer->size = {0.06f, 0.22f};
-        renderer->color = {0.6f, 0.25f, 0.85f, 1.0f};
-        renderer->sortingOrder = kProjectileOrder;
     }
     Trail(world, root, {0.85f, 0.7f, 1.0f, 0.6f}, 0.08f);
     auto* boomerang = ProjectileRoot<BoomerangProjectileYedek>(world, root, 0.15f);

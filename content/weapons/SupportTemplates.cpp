@@ -13,6 +13,7 @@
 #include "engine/physics3d/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "uikit/UiFactory.h"
 #include "weapons/ArmorProjectile.h"
 #include "weapons/BulletExplosionParticle.h"
 #include "weapons/GoldProjectile.h"
@@ -38,26 +39,13 @@ struct Look {
 template <class T>
 T* BuildLob(World& world, const char* name, const Look& look, bool landsInSparkle) {
     GameObject* root = world.CreateObject(name);
-    GameObject* rim = world.CreateObject("Rim", &root->transform());
-    auto* outline = rim->AddComponent<ShapeRenderer>();
-    outline->shape = look.shape;
-    outline->size = look.size + glm::vec2(0.06f);
-    outline->color = look.rim;
-    outline->sortingOrder = kLobOrder;
-    GameObject* body = world.CreateObject("Body", &root->transform());
-    auto* fill = body->AddComponent<ShapeRenderer>();
-    fill->shape = look.shape;
-    fill->size = look.size;
-    fill->color = look.fill;
-    fill->sortingOrder = kLobOrder + 1;
+    ui::WorldShape(world, "Rim", &root->transform(), look.shape, look.size + glm::vec2(0.06f), {0.0f, 0.0f, 0.0f},
+                   look.rim, kLobOrder);
+    ui::WorldShape(world, "Body", &root->transform(), look.shape, look.size, {0.0f, 0.0f, 0.0f}, look.fill,
+                   kLobOrder + 1);
     // A light mark off the centre shows the spin.
-    GameObject* mark = world.CreateObject("Mark", &root->transform());
-    mark->transform().SetLocalPosition({look.size.x * 0.22f, look.size.y * 0.18f, 0.0f});
-    auto* shine = mark->AddComponent<ShapeRenderer>();
-    shine->shape = ShapeRenderer::Circle;
-    shine->size = look.size * 0.28f;
-    shine->color = {1.0f, 1.0f, 1.0f, 0.75f};
-    shine->sortingOrder = kLobOrder + 2;
+    ui::WorldShape(world, "Mark", &root->transform(), ShapeRenderer::Circle, look.size * 0.28f,
+                   {look.size.x * 0.22f, look.size.y * 0.18f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.75f}, kLobOrder + 2);
 
     auto* rigid = root->AddComponent<engine::Rigidbody>();
     rigid->isKinematic = true;
