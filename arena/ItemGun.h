@@ -74,8 +74,9 @@ public:
     /// Fires the gun of the current level with `projectileTR` from `hitPos` (world units) and
     /// pops its icon; nothing while attackActive is off or the level has no gun.
     void Attack(const engine::Template& projectileTR, glm::vec3 hitPos);
-    /// Replays the level's "attack" animation (false now, true 0.1 s later).
-    void AttackAnimation();
+    /// Replays the level's "attack" animation (false now, true 0.1 s later). Virtual so a test
+    /// block can count the replays the guns ask for.
+    virtual void AttackAnimation();
     /// Shows the level texts.
     void OpenLevelText();
     /// Hides the level texts.
