@@ -15,6 +15,7 @@
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
+#include "scenes/SceneCameras.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/SkillTrack.h"
 #include "scenes/ShopPanel.h"
@@ -32,6 +33,7 @@ namespace scenes {
 void BuildMainScene(engine::World& world) {
     const MainField field = BuildMainField(world);
     const MainManagers managers = BuildMainManagers(world, field);
+    BuildSceneCameras(world, field.camera);
 
     // The HUD canvas, under the menus.
     engine::Transform* hud = &ui::ScreenCanvas(world, "HUDCanvas", 10)->transform();
