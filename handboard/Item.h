@@ -11,6 +11,7 @@ class ItemCreatorSubPanel;
 class Item : public engine::Component {
 public:
     engine::Handle<ItemCreatorSubPanel> itemCreatorSubPanel;  ///< the creator the item reports to
+    int itemId = 0;                                           ///< kind of item; merging needs equal ids
 
     /// Drops the item into the nearest free hand cell.
     virtual void DropInSlot_Item() {}

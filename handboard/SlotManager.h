@@ -13,4 +13,8 @@ class SlotManager : public Singleton<SlotManager> {
 public:
     /// Pre-placed hand items, shown and dropped by the Start button.
     std::vector<engine::Handle<Item>> itemHandLevelList;
+    /// Placed hand items.
+    std::vector<engine::Handle<Item>> allItemSlot;
+    /// True when no hand cell is free.
+    bool allSlotIsFull = false;
 };
