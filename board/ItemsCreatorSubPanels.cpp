@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/FurnitureItem.h"
 #include "board/ItemSubSlots.h"
 #include "board/Items.h"
 #include "board/MergeTutorialManager.h"
@@ -184,6 +185,8 @@ void ItemsCreatorSubPanels::ClearOffers(bool refund) {
         }
         world().Destroy(&item->gameObject());
     }
+    for (const auto& entry : currentFurnitureItemList)
+        if (FurnitureItem* item = entry.Get()) world().Destroy(&item->gameObject());
     for (const auto& entry : itemSubSlotList)
         if (ItemSubSlots* cell = entry.Get()) {
             cell->currentItem.Reset();
