@@ -17,6 +17,7 @@
 #include "scenes/MainManagers.h"
 #include "scenes/SceneCameras.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/SkillTrack.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/SpawnService.h"
 #include "scenes/TopBar.h"
@@ -24,6 +25,7 @@
 #include "scenes/WaveBar.h"
 #include "scenes/WaveTexts.h"
 #include "scenes/WeaponStrikes.h"
+#include "scenes/WeaponUpgradeScreen.h"
 #include "uikit/UiFactory.h"
 
 namespace scenes {
@@ -52,6 +54,8 @@ void BuildMainScene(engine::World& world) {
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);
     BuildCooldownPanel(world, hud, battle.wall);
+    BuildWeaponUpgradeScreen(world, hud, battle.menu, *battle.managers.menu);
+    BuildSkillTrack(world, battle.menu);
 }
 
 namespace {
