@@ -1,5 +1,6 @@
 #include "flow/EnergyPoint.h"
 
+#include "flow/EnergyManager.h"
 #include "flow/Globals.h"
 
 void EnergyPoint::MoneyStart(bool shakeActive, bool scaleActive) {
@@ -12,6 +13,10 @@ void EnergyPoint::MoneyStart(bool shakeActive, bool scaleActive) {
 }
 
 void EnergyPoint::OnArrival() {
-    // The energy wallet has no manager of its own yet; the point credits it directly.
-    if (!LevelLost()) Globals::currentEnergy += float(banknotValue);
+    if (LevelLost()) return;
+    // A scene without an energy shop still keeps the energy: the point credits the wallet itself.
+    if (EnergyManager* energy = EnergyManager::Instance)
+        energy->EnergyUpdate(float(banknotValue));
+    else
+        Globals::currentEnergy += float(banknotValue);
 }

@@ -11,11 +11,15 @@
 #include "scenes/BattleBase.h"
 #include "scenes/BattleField.h"
 #include "scenes/BoardPanel.h"
+#include "scenes/BoardTutorial.h"
 #include "scenes/CooldownPanel.h"
 #include "scenes/EndPanels.h"
+#include "scenes/ItemStatsPopup.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
+#include "scenes/SceneCameras.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/SkillTrack.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/SpawnService.h"
 #include "scenes/TopBar.h"
@@ -23,6 +27,7 @@
 #include "scenes/WaveBar.h"
 #include "scenes/WaveTexts.h"
 #include "scenes/WeaponStrikes.h"
+#include "scenes/WeaponUpgradeScreen.h"
 #include "uikit/UiFactory.h"
 
 namespace scenes {
@@ -30,13 +35,14 @@ namespace scenes {
 void BuildMainScene(engine::World& world) {
     const MainField field = BuildMainField(world);
     const MainManagers managers = BuildMainManagers(world, field);
+    BuildSceneCameras(world, field.camera);
 
     // The HUD canvas, under the menus.
     engine::Transform* hud = &ui::ScreenCanvas(world, "HUDCanvas", 10)->transform();
     const TopBar topBar = BuildTopBar(world, hud, managers);
     BuildWaveBar(world, &topBar.wavePanel->transform(), managers);
     const ShopPanel shop = BuildShopPanel(world, hud, managers);
-    BuildUpgradePanel(world, managers.upgrades, &shop);
+    const UpgradePanel upgrades = BuildUpgradePanel(world, managers.upgrades, &shop);
 
     // The overlay canvas, above the menus.
     engine::Transform* overlay = &ui::ScreenCanvas(world, "OverlayCanvas", 30)->transform();
@@ -45,11 +51,15 @@ void BuildMainScene(engine::World& world) {
     BuildSettingsPanel(world, overlay, managers);
 
     const BattleBase battle = BuildBattleBase(world, hud, topBar);
-    BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
+    const BoardPanel board = BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
+    BuildBoardTutorial(world, board, shop, upgrades);
+    BuildItemStatsPopup(world);
     BuildWeaponStrikes(battle, field.camera);
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);
     BuildCooldownPanel(world, hud, battle.wall);
+    BuildWeaponUpgradeScreen(world, hud, battle.menu, *battle.managers.menu);
+    BuildSkillTrack(world, battle.menu);
 }
 
 namespace {
