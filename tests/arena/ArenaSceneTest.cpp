@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "flow/Globals.h"
@@ -50,5 +52,22 @@ TEST_F(ArenaScene, TheArenaSceneHoldsItsWiringAndPlaysAShopAndAWave) {
     EXPECT_FALSE(UIManager::Instance->itemSelectPanelGO->activeSelf());
     Run(20.0f);
     EXPECT_GT(Globals::killCounter, 0) << "the blocks' shots kill the wave's enemies";
+    EXPECT_FLOAT_EQ(Globals::gameSpeedFactor, 1.0f);
+}
+
+TEST_F(ArenaScene, ABlockHeldThroughASceneReloadLeavesTheNextSceneAtFullSpeed) {
+    engine::Settings::SetInt("firstitemcreate", 1);
+    ASSERT_TRUE(world->LoadSceneNow(scenes::kArenaSceneName));
+    Run(0.8f);
+    ASSERT_TRUE(Press("StartButton"));
+    const ItemGun* block = PuzzleArea::Instance->itemGunList.front().Get();
+    const glm::vec3 at = engine::Camera::main()->WorldToScreenPoint(block->transform().position());
+    engine::Input::QueuePointerDown({at.x, at.y});
+    Frames(1);
+    engine::Input::QueuePointerMove({at.x + 40.0f, at.y});
+    Frames(2);
+    ASSERT_FLOAT_EQ(Globals::gameSpeedFactor, 0.25f);
+    ASSERT_TRUE(world->LoadSceneNow(scenes::kArenaSceneName));
+    Frames(1);
     EXPECT_FLOAT_EQ(Globals::gameSpeedFactor, 1.0f);
 }
