@@ -30,6 +30,5 @@ public:
     void MoveSetPos(float xPos);
 
 private:
-    engine::Routine MoveX(float xPos);
     engine::RoutineHandle moving_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardDrag.h"
 #include "board/Claw.h"
 #include "board/Magnet.h"
 #include "board/SpearCollector.h"
@@ -180,13 +181,7 @@ engine::Routine Items::Slide(glm::vec3 firstPos, glm::vec3 lastPos, bool destroy
 
 // ---- drag ----
 
-glm::vec3 Items::PointerWorld() const {
-    const engine::Camera* camera = mainCamera.Get();
-    if (!camera) camera = engine::Camera::main();
-    if (!camera) return glm::vec3(0.0f);
-    const glm::vec2 screen = engine::Input::pointerPosition();
-    return camera->ScreenToWorldPoint({screen.x, screen.y, std::abs(camera->transform().position().z)});
-}
+glm::vec3 Items::PointerWorld() const { return boarddrag::PointerWorld(mainCamera.Get()); }
 
 void Items::EndDrag() {
     if (selectedObject.Get() == &gameObject()) selectedObject.Reset();
@@ -309,13 +304,7 @@ void Items::Claim(const std::vector<engine::Handle<Slots>>& cells) {
 
 // ---- drop rules ----
 
-bool Items::IsValidTarget() const {
-    std::vector<Slots*> cells;
-    for (const auto& cell : targetSlotList)
-        if (Slots* slot = cell.Get()) cells.push_back(slot);
-    if (int(cells.size()) < slotCount) return false;
-    return std::all_of(cells.begin(), cells.end(), [&](const Slots* slot) { return slot->slotID == cells.front()->slotID; });
-}
+bool Items::IsValidTarget() const { return boarddrag::FitsOneArea(targetSlotList, slotCount); }
 
 bool Items::IsMergeable(const Items& other) const {
     return &other != this && other.itemId == itemId && other.itemMergeLevel == itemMergeLevel &&
@@ -561,14 +550,7 @@ void Items::OnTriggerEnter2D(engine::Collider2D& other) {
     for (const auto& listed : targetSlotList)
         if (listed.Get() == cell) return;
     targetSlotList.push_back(cell);
-    const bool valid = IsValidTarget();
-    for (const auto& listed : targetSlotList)
-        if (Slots* slot = listed.Get()) {
-            if (valid)
-                slot->SelectableColorInit();
-            else
-                slot->NoneSelectableColorInit();
-        }
+    boarddrag::ShowFit(targetSlotList, IsValidTarget());
 }
 
 void Items::OnTriggerExit2D(engine::Collider2D& other) {

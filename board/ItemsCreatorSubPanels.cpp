@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/FurnitureItem.h"
 #include "board/ItemSubSlots.h"
 #include "board/Items.h"
 #include "board/MergeTutorialManager.h"
@@ -35,23 +36,8 @@ int TutorialStep() { return engine::Settings::GetInt("itemdroptutorial", 0); }
 // ---- pools ----
 
 const Items* ItemsCreatorSubPanels::Prototype(const engine::Template& item) {
-    if (!item.valid()) return nullptr;
-    if (auto found = prototypeByName_.find(item.name); found != prototypeByName_.end())
-        if (Items* known = found->second.Get()) return known;
-    if (!prototypes_) {
-        // Copies under a hidden holder never come alive: they only answer questions.
-        engine::GameObject* holder = world().CreateObject("ItemPrototypes", &transform());
-        holder->SetActive(false);
-        prototypes_ = holder;
-    }
-    engine::GameObject* copy = world().Instantiate(item, &prototypes_->transform());
-    Items* items = copy ? copy->GetComponent<Items>() : nullptr;
-    if (!items) {
-        engine::Log::Warning("shop: template ", item.name, " is not a board item");
-        if (copy) world().Destroy(copy);
-        return nullptr;
-    }
-    prototypeByName_[item.name] = items;
+    const Items* items = prototypes_.Get(world(), transform(), item, "ItemPrototypes");
+    if (!items && item.valid()) engine::Log::Warning("shop: template ", item.name, " is not a board item");
     return items;
 }
 
@@ -199,6 +185,8 @@ void ItemsCreatorSubPanels::ClearOffers(bool refund) {
         }
         world().Destroy(&item->gameObject());
     }
+    for (const auto& entry : currentFurnitureItemList)
+        if (FurnitureItem* item = entry.Get()) world().Destroy(&item->gameObject());
     for (const auto& entry : itemSubSlotList)
         if (ItemSubSlots* cell = entry.Get()) {
             cell->currentItem.Reset();

@@ -14,6 +14,7 @@
 
 #include "board/ItemsPoolSettings.h"
 #include "engine/core/Handle.h"
+#include "engine/core/PrototypeCache.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "flow/Singleton.h"
@@ -89,6 +90,5 @@ private:
     engine::Routine ScriptedRollA();
     engine::Routine ScriptedRollB();
     engine::RoutineHandle roll_;
-    engine::Handle<engine::GameObject> prototypes_;
-    std::map<std::string, engine::Handle<Items>> prototypeByName_;
+    engine::PrototypeCache<Items> prototypes_;
 };

@@ -51,6 +51,7 @@ void MenuManager::Start() {
 void MenuManager::Open_MainMenu() {
     Show(mainMenuGO, true);
     Show(skillMenuGO, false);
+    Show(weaponUpgradeMenuGO, false);
     Show(moneyPanel, false);
 }
 
@@ -61,6 +62,12 @@ void MenuManager::Open_SkillMenu() {
         engine::Settings::SetInt("skillupgradetutorial", 1);
         Show(upgradeButtonTapGO, true);
     }
+}
+
+void MenuManager::Open_WeaponUpgradeMenu() {
+    Show(mainMenuGO, false);
+    Show(weaponUpgradeMenuGO, true);
+    Show(moneyPanel, true);
 }
 
 void MenuManager::Start_Button() {

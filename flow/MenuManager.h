@@ -33,6 +33,7 @@ public:
 class MenuManager : public Singleton<MenuManager> {
 public:
     engine::Handle<engine::GameObject> mainMenuGO, skillMenuGO;  ///< the two menus
+    engine::Handle<engine::GameObject> weaponUpgradeMenuGO;      ///< the weapon upgrade screen
     engine::Handle<engine::GameObject> moneyPanel, starPanel;    ///< HUD counter panels
     engine::Handle<engine::GameObject> recycleGO;                ///< hand-board recycle area
     engine::Handle<engine::GameObject> itemBuyButtonGO;          ///< not read
@@ -53,6 +54,8 @@ public:
     void Start_Button();
     void Open_MainMenu();
     void Open_SkillMenu();
+    /// The weapon upgrade screen, with the money counter that it spends.
+    void Open_WeaponUpgradeMenu();
     /// Opens the next unlock popup for `itemData`, n + 1 seconds after its call (n: its index).
     void NewItemsPopupOpen(const NewItemData& itemData);
     /// The single ratio popup: `ratio` 0..1 of the way to the item.

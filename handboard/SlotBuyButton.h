@@ -1,18 +1,29 @@
 #pragma once
-// The hand board's energy-priced buy button (declared with what the energy shop calls).
+// The hand board's energy-priced buy button: priced by the level being played, pressable exactly
+// while the energy covers the price. Its click does nothing.
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Button.h"
-#include "flow/Globals.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 class SlotBuyButton : public engine::Component {
 public:
     engine::Handle<engine::Button> button;  ///< the button
+    int id = 0;                             ///< read by nothing
+    engine::Handle<engine::Text> costText;  ///< its price label
+    std::vector<int> costList;              ///< price in energy per level index (the last for every later level)
     int currentCost = 0;                    ///< the price of this level, energy
 
     /// Interactable exactly while Globals.currentEnergy >= currentCost.
-    void ButtonActiveCheck() {
-        if (engine::Button* pressed = button.Get()) pressed->interactable = Globals::currentEnergy >= float(currentCost);
-    }
+    void ButtonActiveCheck();
+    /// The click handler: no effect.
+    void BuyClick() {}
+
+    void Start() override;
 };

@@ -3,7 +3,6 @@
 #include "scenes/EnemyCounter.h"
 #include "scenes/HeroFigure.h"
 #include "scenes/HeroGuns.h"
-#include "scenes/MainMenu.h"
 #include "scenes/UnlockPopups.h"
 
 namespace scenes {
@@ -19,7 +18,7 @@ BattleBase BuildBattleBase(engine::World& world, engine::Transform* hud, const T
 
     // On the HUD canvas, over the top bar and under the overlay.
     BuildEnemyCounter(world, hud, battle.managers);
-    BuildMainMenu(world, hud, battle.managers);
+    battle.menu = BuildMainMenu(world, hud, battle.managers);
     BuildUnlockPopups(world, hud, battle.managers, topBar);
     return battle;
 }

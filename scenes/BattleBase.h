@@ -8,6 +8,7 @@
 #include "scenes/BaseWall.h"
 #include "scenes/BattleManagers.h"
 #include "scenes/BattleStage.h"
+#include "scenes/MainMenu.h"
 
 namespace engine {
 class World;
@@ -24,6 +25,7 @@ struct BattleBase {
     BattleManagers managers;
     BaseWall wall;
     BaseAnchors anchors;
+    MainMenu menu;
 };
 
 /// Called by the main scene builder after the HUD canvas and its top bar exist.

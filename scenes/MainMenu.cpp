@@ -36,19 +36,19 @@ MainMenu BuildMainMenu(engine::World& world, engine::Transform* hud, const Battl
                                 ui::Place{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, 220.0f}, {0.5f, 0.0f}}, kChip,
                                 engine::Image::RoundedRectangle, 48.0f);
     engine::Button* skills = ui::Button(world, "SkillMenuButton", &made.bottomMenu->transform(),
-                                        At({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 150.0f}), "SKILLS", kSky, kFontMenuButton);
+                                        At({0.5f, 0.5f}, {-250.0f, 0.0f}, {420.0f, 150.0f}), "SKILLS", kSky, kFontMenuButton);
     skills->onClick.Add(&menu, &MenuManager::Open_SkillMenu);
+    made.skillsButton = skills;
     made.skillTap = &ui::Label(world, "SkillMenuTap", mainTR, At({0.5f, 0.0f}, {0.0f, 290.0f}, {600.0f, 80.0f}),
                                "New: skills!", 50.0f, kWarm)->gameObject();
     made.skillTap->SetActive(false);
 
-    // The skill track comes with the upgrades; here its panel and the way back.
-    made.skillMenu = ui::Panel(world, "SkillMenu", hud, Fill(), vec4(0.05f, 0.06f, 0.11f, 0.9f), engine::Image::Rectangle);
+    // The skill menu, below the top bar's counters; the skill track (scenes/SkillTrack) fills it.
+    made.skillMenu = ui::Panel(world, "SkillMenu", hud, ui::Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -140.0f}, {0.0f, -280.0f}},
+                               vec4(0.05f, 0.06f, 0.11f, 0.9f), engine::Image::Rectangle);
     engine::Transform* skillTR = &made.skillMenu->transform();
-    ui::Label(world, "SkillTitle", skillTR, At({0.5f, 1.0f}, {0.0f, -420.0f}, {900.0f, 140.0f}), "SKILLS", kFontHeadline);
-    ui::Label(world, "SkillHint", skillTR, At({0.5f, 0.5f}, {0.0f, 80.0f}, {900.0f, 200.0f}),
-              "Spend stars on lasting skills.", kFontBody, vec4(1.0f, 1.0f, 1.0f, 0.8f));
-    made.upgradeTap = &ui::Label(world, "SkillUpgradeTap", skillTR, At({0.5f, 0.5f}, {0.0f, -80.0f}, {700.0f, 80.0f}),
+    ui::Label(world, "SkillTitle", skillTR, At({0.5f, 1.0f}, {0.0f, -90.0f}, {900.0f, 140.0f}), "SKILLS", kFontHeadline);
+    made.upgradeTap = &ui::Label(world, "SkillUpgradeTap", skillTR, At({0.5f, 1.0f}, {0.0f, -190.0f}, {900.0f, 70.0f}),
                                  "Tap a skill to buy it", kFontCaption, kWarm)->gameObject();
     made.upgradeTap->SetActive(false);
     engine::Button* back = ui::Button(world, "SkillBackButton", skillTR, At({0.5f, 0.0f}, {0.0f, 200.0f}, {420.0f, 150.0f}),

@@ -20,6 +20,7 @@ struct MainMenu {
     engine::Button* startButton = nullptr;
     engine::GameObject* startTap = nullptr;     ///< the first-launch hint
     engine::Image* bottomMenu = nullptr;
+    engine::Button* skillsButton = nullptr;     ///< opens the skill menu
     engine::GameObject* skillTap = nullptr;     ///< the "new skills" hint
     engine::Image* skillMenu = nullptr;         ///< hidden until opened
     engine::GameObject* upgradeTap = nullptr;   ///< the skill menu's hint

@@ -15,7 +15,9 @@
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
+#include "scenes/SceneCameras.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/SkillTrack.h"
 #include "scenes/ShopPanel.h"
 #include "scenes/SpawnService.h"
 #include "scenes/TopBar.h"
@@ -23,6 +25,7 @@
 #include "scenes/WaveBar.h"
 #include "scenes/WaveTexts.h"
 #include "scenes/WeaponStrikes.h"
+#include "scenes/WeaponUpgradeScreen.h"
 #include "uikit/UiFactory.h"
 
 namespace scenes {
@@ -30,6 +33,7 @@ namespace scenes {
 void BuildMainScene(engine::World& world) {
     const MainField field = BuildMainField(world);
     const MainManagers managers = BuildMainManagers(world, field);
+    BuildSceneCameras(world, field.camera);
 
     // The HUD canvas, under the menus.
     engine::Transform* hud = &ui::ScreenCanvas(world, "HUDCanvas", 10)->transform();
@@ -50,6 +54,8 @@ void BuildMainScene(engine::World& world) {
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);
     BuildCooldownPanel(world, hud, battle.wall);
+    BuildWeaponUpgradeScreen(world, hud, battle.menu, *battle.managers.menu);
+    BuildSkillTrack(world, battle.menu);
 }
 
 namespace {

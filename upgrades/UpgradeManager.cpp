@@ -12,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "flow/Globals.h"
 #include "flow/UIManager.h"
+#include "handboard/Item.h"
+#include "handboard/Slot.h"
+#include "handboard/SlotManager.h"
+#include "handboard/SlotPanel.h"
 #include "units/PlayerController.h"
 #include "uikit/Display.h"
 #include "units/PlayerHealthController.h"
@@ -196,9 +200,19 @@ void UpgradeManager::ApplyEffect(Effect effect) {
                     wall->HealthRegenSpesific(kWallHealPercent);
             }
             break;
-        // The hand board and the ball arena are not part of the game yet: a scene without them
-        // has no hand item to heal (kHandItemHealPercent) and no gun block to level up.
+        // The ball arena is not part of the game yet: a scene without it has no gun block to
+        // level up.
         case Effect::HandItemHeal:
+            // The occupant of every hand's hand cell takes the new ceiling and heals by half.
+            if (SlotManager* hand = SlotManager::Instance)
+                for (const auto& entry : hand->slotPanels) {
+                    const SlotPanel* panel = entry.Get();
+                    const Slot* cell = panel && !panel->allSlots.empty() ? panel->allSlots.front().Get() : nullptr;
+                    if (Item* item = cell ? cell->currentItem.Get() : nullptr) {
+                        item->TotalHealthInitialize();
+                        item->HealthRegen(kHandItemHealPercent);
+                    }
+                }
             break;
         case Effect::ArenaLevelUp:
             break;

@@ -19,7 +19,9 @@
 #include "weapons/GurzBall.h"
 #include "weapons/LightningEffect.h"
 #include "weapons/Projectile.h"
+#include "weapons/ShadowPosSetter.h"
 #include "weapons/ShockWaveParticle.h"
+#include "weapons/VoxelPart.h"
 
 namespace {
 const glm::quat kIdentity(1, 0, 0, 0);
@@ -493,6 +495,19 @@ void BulletSpawnManager::GurzBallSpawn(const Template& gurzBallTR, glm::vec3 pos
     if (!ball) return;
     ball->_damage = _damage;
     ball->GurzStart();
+}
+
+// ---- voxel shadows ----
+
+void BulletSpawnManager::ShadowSpawn(Transform* parentTR, VoxelPart* voxelPart, glm::vec3 pos, glm::quat,
+                                     float shadowSize) {
+    ShadowPosSetter* shadow = TakeLook<ShadowPosSetter>(shadowTR, pos, kIdentity);
+    if (!shadow) return;
+    shadow->transform().SetLocalScale(glm::vec3(shadowSize));
+    shadow->shadowPosCalculateActive = false;
+    shadow->parentTR = parentTR;
+    if (voxelPart) voxelPart->shadowTR = &shadow->transform();
+    shadow->FirstPosCalculate();
 }
 
 // ---- ball flights ----

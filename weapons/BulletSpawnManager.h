@@ -139,7 +139,8 @@ public:
     void FireAreaSpawn(const Template& fireAreaTR, glm::vec3 pos, glm::quat rot, float _damage);
     /// A gurz ball dealing `_damage`. Defined with the gurz ball.
     void GurzBallSpawn(const Template& gurzBallTR, glm::vec3 pos, glm::quat rot, float _damage);
-    /// The shadow of a voxel piece, always unrotated. Defined with the voxel model.
+    /// The shadow of a voxel piece at `pos`, always unrotated (`rot` is not used), scaled to
+    /// `shadowSize`, lying still as a child of `parentTR` and stored in the piece's shadowTR.
     void ShadowSpawn(Transform* parentTR, VoxelPart* voxelPart, glm::vec3 pos, glm::quat rot, float shadowSize);
     /// A heal particle for `_time` seconds (then a 0.5 s crash phase).
     virtual void HealthParticle(glm::vec3 pos, float _time);

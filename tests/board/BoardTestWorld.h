@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "scenes/BoardPanel.h"
 #include "tests/support/GameTestWorld.h"
+#include "tests/support/PointerDrag.h"
 
 namespace boardtest {
 
@@ -52,20 +53,10 @@ protected:
         Run(1.5f);
     }
 
-    glm::vec2 Screen(glm::vec3 at) const {
-        const glm::vec3 screen = camera->WorldToScreenPoint(at);
-        return {screen.x, screen.y};
-    }
+    glm::vec2 Screen(glm::vec3 at) const { return gametest::ScreenPoint(*camera, at); }
     /// Press at `from`, move there to `to` over `frames`, hold, release, and let the glide end.
     void Drag(glm::vec3 from, glm::vec3 to, int frames = 20) {
-        engine::Input::QueuePointerDown(Screen(from));
-        Frames(1);
-        for (int i = 1; i <= frames; ++i) {
-            engine::Input::QueuePointerMove(Screen(from + (to - from) * (float(i) / float(frames))));
-            Frames(1);
-        }
-        Frames(15);
-        engine::Input::QueuePointerUp(Screen(to));
+        gametest::DragPointer(*camera, from, to, frames, [this](int n) { Frames(n); });
         Run(0.5f);
     }
     void DragItem(Items* item, glm::vec3 to) { Drag(item->transform().position(), to); }

@@ -4,6 +4,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "handboard/SlotBuyButton.h"
 #include "handboard/SlotBuyManager.h"
 #include "tests/support/GameTestWorld.h"
 
@@ -43,4 +44,27 @@ TEST_F(GameTestWorld, TheBuyManagerReadsTheStoredCannonLevelAtItsFirstFrame) {
     world->CreateObject("Buy")->AddComponent<SlotBuyManager>();
     Frames(1);
     EXPECT_EQ(Globals::cannonBuyLevel, 3);
+}
+
+TEST_F(GameTestWorld, TheEnergyBuyButtonIsPricedByTheLevelIndexAndOpensWhileTheEnergyCoversIt) {
+    auto* object = world->CreateObject("EnergyBuy");
+    auto* button = object->AddComponent<engine::Button>();
+    auto* label = world->CreateObject("Label")->AddComponent<engine::Text>();
+    auto* buy = object->AddComponent<SlotBuyButton>();
+    buy->button = button;
+    buy->costText = label;
+    buy->costList = {10, 15, 20};
+    Globals::currentLevelIndex = 7;
+    Frames(1);
+    EXPECT_EQ(buy->currentCost, 20) << "past the list: its last price";
+    EXPECT_EQ(label->text, "20");
+    const struct {
+        float energy;
+        bool open;
+    } cases[] = {{19.5f, false}, {20.0f, true}, {40.0f, true}};
+    for (const auto& c : cases) {
+        Globals::currentEnergy = c.energy;
+        buy->ButtonActiveCheck();
+        EXPECT_EQ(button->interactable, c.open) << c.energy;
+    }
 }

@@ -1,0 +1,37 @@
+#include "scenes/HandBoardPlay.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "flow/Globals.h"
+#include "handboard/Item.h"
+#include "handboard/ItemCreatorSubPanel.h"
+#include "handboard/SlotBuyButton.h"
+#include "handboard/SlotBuyManager.h"
+#include "handboard/SlotManager.h"
+
+void HandBoardPlay::Start() {
+    Globals::gameActive = true;
+    Globals::itemClickActive = true;
+    if (ItemCreatorSubPanel* made = creator.Get()) made->FirstBallCreator();
+    if (SlotBuyManager* buttons = buy.Get()) buttons->StartGame();
+    if (SlotBuyButton* button = energyBuy.Get()) button->ButtonActiveCheck();
+}
+
+void HandBoardPlay::NewItem() {
+    if (ItemCreatorSubPanel* made = creator.Get()) made->ItemCreator(std::clamp(Globals::currentLevelIndex / 5, 0, 4));
+}
+
+void HandBoardPlay::Use() {
+    SlotManager* hand = SlotManager::Instance;
+    const engine::Transform* aim = target.Get();
+    if (!hand || !aim) return;
+    // A worn-out item leaves the list while the uses run, so they walk a copy.
+    const std::vector<engine::Handle<Item>> placed = hand->allItemSlot;
+    for (const auto& entry : placed)
+        if (Item* item = entry.Get()) {
+            item->ItemIconTurnTarget(aim->position());
+            item->GetDamage(wearPerUse);
+        }
+}
