@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/ArenaDrag.h"
+#include "arena/ArenaTally.h"
 #include "arena/Ball.h"
 #include "arena/PuzzleArea.h"
 #include "engine/core/GameObject.h"
@@ -92,6 +93,7 @@ void ItemGun::Attack(const engine::Template& projectileTR, glm::vec3 hitPos) {
     if (GunSystem* gun = At(gunList, itemMergeLevel)) {
         gun->projectileTR = projectileTR;
         gun->AttackSpesific(0.0f, hitPos);
+        ArenaTally::ballHits += 1;
     }
     if (engine::GameObject* icon = At(gunIconList, itemMergeLevel))
         if (auto* pop = icon->GetComponent<OpenElasticManuel>()) pop->ScaleAnimationManuel(0.8f, 1.0f, 0.6f);
@@ -197,6 +199,7 @@ engine::Routine ItemGun::GoMerge(int thisLevel) {
     if (!target) co_return;  // the partner went during the glide: this block stays where it is
     target->itemMergeLevel += thisLevel + 1;
     target->MergeThis();
+    ArenaTally::merges += 1;
     if (PuzzleArea* arena = PuzzleArea::Instance)
         std::erase_if(arena->itemGunList, [this](const engine::Handle<ItemGun>& entry) { return entry.Get() == this; });
     world().Destroy(&gameObject());

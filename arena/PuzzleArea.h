@@ -69,16 +69,15 @@ public:
     /// The offer roll: the old offers go, three new ones come 0.1 s apart.
     void CreateCollectables_Roll();
 
+    void Start() override;
+
+private:
     /// Weighted pick over itemPoolList: r in [0, total), the first index whose running sum exceeds r.
     int CalculateProbabilityItem();
     /// Weighted pick over ballPoolList, as CalculateProbabilityItem.
     int CalculateProbabilityBall();
     /// As CalculateProbabilityItem with r drawn from [index, total) (r = index when index >= total).
     int CalculateProbabilityItemFirst(int index);
-
-    void Start() override;
-
-private:
     void AllItemOpenCanvas();
     void AllItemCloseCanvas();
     void Shuffle(std::vector<engine::Template>& list);

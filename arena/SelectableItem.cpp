@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arena/ArenaDrag.h"
+#include "arena/ArenaTally.h"
 #include "arena/Ball.h"
 #include "arena/ItemGun.h"
 #include "arena/PuzzleArea.h"
@@ -156,6 +157,7 @@ engine::Routine SelectableItem::GoMerge(int thisLevel) {
     target->itemMergeLevel += thisLevel + 1;
     target->MergeThis();
     target->OpenLevelText();
+    ArenaTally::merges += 1;
     BuyItem();
     if (PuzzleArea* arena = PuzzleArea::Instance)
         if (own) Remove(arena->itemGunList, static_cast<const ItemGun*>(own));

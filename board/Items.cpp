@@ -31,6 +31,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIEventSystem.h"
 #include "flow/Globals.h"
 #include "flow/UIManager.h"
 #include "flow/VibratoManager.h"
@@ -207,7 +208,9 @@ void Items::Update() {
     if (Globals::gameActive2 || !itemAct || !Globals::itemClickActive) return;
 
     const glm::vec3 p = PointerWorld();
-    if (engine::Input::GetPointerDown() && !isDragging) {
+    // A press on a UI control (an upgrade card, a popup's button) is the control's alone.
+    const engine::UIEventSystem* ui = world().FindSystem<engine::UIEventSystem>();
+    if (engine::Input::GetPointerDown() && !isDragging && !(ui && ui->IsPointerOverUI())) {
         mousePos = p;
         engine::Collider2D* hit =
             world().GetSystem<engine::Physics2D>().OverlapPoint({p.x, p.y}, draggableLayerMask);

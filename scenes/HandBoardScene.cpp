@@ -5,11 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "handboard/HandBoardPlay.h"
 #include "handboard/ItemCreatorSubPanel.h"
 #include "handboard/SlotBuyButton.h"
 #include "handboard/SlotBuyManager.h"
 #include "scenes/HandBoardPanel.h"
-#include "scenes/HandBoardPlay.h"
 #include "uikit/Theme.h"
 #include "uikit/UiFactory.h"
 

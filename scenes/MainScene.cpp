@@ -11,8 +11,10 @@
 #include "scenes/BattleBase.h"
 #include "scenes/BattleField.h"
 #include "scenes/BoardPanel.h"
+#include "scenes/BoardTutorial.h"
 #include "scenes/CooldownPanel.h"
 #include "scenes/EndPanels.h"
+#include "scenes/ItemStatsPopup.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
 #include "scenes/SceneCameras.h"
@@ -40,7 +42,7 @@ void BuildMainScene(engine::World& world) {
     const TopBar topBar = BuildTopBar(world, hud, managers);
     BuildWaveBar(world, &topBar.wavePanel->transform(), managers);
     const ShopPanel shop = BuildShopPanel(world, hud, managers);
-    BuildUpgradePanel(world, managers.upgrades, &shop);
+    const UpgradePanel upgrades = BuildUpgradePanel(world, managers.upgrades, &shop);
 
     // The overlay canvas, above the menus.
     engine::Transform* overlay = &ui::ScreenCanvas(world, "OverlayCanvas", 30)->transform();
@@ -49,7 +51,9 @@ void BuildMainScene(engine::World& world) {
     BuildSettingsPanel(world, overlay, managers);
 
     const BattleBase battle = BuildBattleBase(world, hud, topBar);
-    BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
+    const BoardPanel board = BuildBoardPanel(world, field.camera, shop.battleButton, battle.managers.registry);
+    BuildBoardTutorial(world, board, shop, upgrades);
+    BuildItemStatsPopup(world);
     BuildWeaponStrikes(battle, field.camera);
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);

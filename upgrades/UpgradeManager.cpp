@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/PuzzleArea.h"
 #include "board/ItemsCreatorSubPanels.h"
 #include "board/SlotsManagement.h"
 #include "engine/core/GameObject.h"
@@ -200,8 +201,6 @@ void UpgradeManager::ApplyEffect(Effect effect) {
                     wall->HealthRegenSpesific(kWallHealPercent);
             }
             break;
-        // The ball arena is not part of the game yet: a scene without it has no gun block to
-        // level up.
         case Effect::HandItemHeal:
             // The occupant of every hand's hand cell takes the new ceiling and heals by half.
             if (SlotManager* hand = SlotManager::Instance)
@@ -215,6 +214,8 @@ void UpgradeManager::ApplyEffect(Effect effect) {
                 }
             break;
         case Effect::ArenaLevelUp:
+            // A scene without a ball arena has no gun block to level up.
+            if (PuzzleArea* arena = PuzzleArea::Instance) arena->RandomItemLevelUp();
             break;
     }
 }

@@ -60,6 +60,10 @@ constexpr float kShotRange = 12.0f;  // with the speed: about half a second from
 constexpr float kShotSpeed = 3.0f;
 constexpr float kShotSpin = 360.0f;  // degrees per second
 
+/// A piece's object is named after its template without the folder ("CannonBlock"), so a state
+/// dump's paths read plainly.
+std::string PieceName(const std::string& templateName) { return templateName.substr(templateName.rfind('/') + 1); }
+
 GameObject* Child(World& world, const std::string& name, GameObject* parent, glm::vec3 at = glm::vec3(0.0f)) {
     GameObject* object = world.CreateObject(name, &parent->transform());
     object->transform().SetLocalPosition(at);
@@ -75,6 +79,13 @@ void PriceTicket(World& world, GameObject* root, SelectableItem* offer, float be
                                      {1.0f, 1.0f, 1.0f, 1.0f}, kTicketOrder + 1);
     offer->costTicketGO = ticket;
     ticket->SetActive(false);
+}
+
+/// The piece's root, whose collider the pointer picks, on "Draggable"; its looks on "Board", which
+/// only the main camera draws (the field's camera leaves it out).
+void DraggableLayers(GameObject* root) {
+    root->SetLayerRecursively(engine::Layers::NameToLayer("Board"));
+    root->SetLayer(engine::Layers::NameToLayer("Draggable"));
 }
 
 template <class Gun>
@@ -135,7 +146,7 @@ void BlockLevel(World& world, GameObject* root, ItemGun* block, int level, const
 template <class Gun>
 GameObject* BuildBlock(World& world, const char* name, int id, const vec4& color, glm::vec2 barrel,
                        const ArenaGunDef (&levels)[2]) {
-    GameObject* root = world.CreateObject(name);
+    GameObject* root = world.CreateObject(PieceName(name));
     const float h = content::kArenaBlockHalf;
     root->AddComponent<engine::PolygonCollider2D>()->SetPoints({{-h, -h}, {h, -h}, {h, h}, {-h, h}});
     auto* block = root->AddComponent<ItemGun>();
@@ -159,13 +170,13 @@ GameObject* BuildBlock(World& world, const char* name, int id, const vec4& color
     block->mergeParticleList.emplace_back(&merge->gameObject());
 
     PriceTicket(world, root, root->AddComponent<SelectableItem>(), h + 0.2f);
-    root->SetLayerRecursively(engine::Layers::NameToLayer("Draggable"));
+    DraggableLayers(root);
     return root;
 }
 
 GameObject* BuildBall(World& world, const char* name, const vec4& color, const char* projectile, int weight) {
     constexpr float kRadius = 0.2f;
-    GameObject* root = world.CreateObject(name);
+    GameObject* root = world.CreateObject(PieceName(name));
     auto* body = root->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0.0f);
     body->SetAngularDrag(0.0f);
@@ -189,7 +200,7 @@ GameObject* BuildBall(World& world, const char* name, const vec4& color, const c
     ball->selectionProbability = weight;
     root->AddComponent<OpenElasticManuel>();
     PriceTicket(world, root, root->AddComponent<SelectableItem>(), kRadius + 0.25f);
-    root->SetLayerRecursively(engine::Layers::NameToLayer("Draggable"));
+    DraggableLayers(root);
     return root;
 }
 

@@ -211,6 +211,11 @@ GameObject* BuildItem(World& world, const BoardItemKind& kind) {
     item->isSupporter = IsBoosterType(kind.type);
     item->isWeapon = IsWeaponType(kind.type);
     item->itemName = kind.title;
+    item->itemExplainName = kind.explain;
+    item->itemTypeName = collector                  ? "Collector"
+                         : IsBoosterType(kind.type) ? "Booster"
+                         : IsWeaponType(kind.type)  ? "Weapon"
+                                                    : "Soldier Spawner";
     auto* collider = root->AddComponent<engine::CircleCollider2D>();
     collider->SetRadius(0.3f);
     collider->SetIsTrigger(true);
@@ -224,7 +229,8 @@ GameObject* BuildItem(World& world, const BoardItemKind& kind) {
         item->iconCanvasListGO.push_back(visual);
         if (level > 0) visual->SetActive(false);
     }
-    item->itemImgSprite = item->itemSpriteList.front()->GetComponentInChildren<ShapeRenderer>(true);
+    // The popup's icon: the kind's coloured body at level 0.
+    item->itemImgSprite = item->itemSpriteList.front()->GetComponentsInChildren<ShapeRenderer>(true).at(1);
     for (int level = 1; level <= item->itemMaxLevel; ++level)
         item->mergeParticleList.push_back(Flash(world, "MergeFlash" + std::to_string(level), &look->transform(), 1.0f,
                                                 {1.0f, 0.9f, 0.4f, 1.0f}));
@@ -266,20 +272,21 @@ std::vector<BoardItemKind> MakeKinds() {
         const char* glyph;
         float r, g, b;
         int cost, weight;
+        const char* explain;
     } soldiers[] = {
-        {S::SoldierStandard, "Guard", "G", 0.25f, 0.50f, 0.90f, 10, 3},
-        {S::SoldierSword, "Swordsman", "\u2694", 0.20f, 0.65f, 0.80f, 10, 3},
-        {S::SoldierAxe, "Axeman", "A", 0.55f, 0.40f, 0.85f, 12, 2},
-        {S::SoldierShield, "Shield Guard", "\u25A0", 0.35f, 0.45f, 0.60f, 12, 2},
-        {S::SoldierBomb, "Bomber", "B", 0.80f, 0.30f, 0.30f, 14, 1},
-        {S::SoldierSpear, "Spearman", "\u2191", 0.25f, 0.70f, 0.55f, 12, 2},
-        {S::SoldierGurz, "Mace Bearer", "M", 0.60f, 0.50f, 0.35f, 14, 1},
-        {S::SoldierHammer, "Hammerer", "H", 0.75f, 0.55f, 0.25f, 14, 1},
-        {S::SoldierArrow, "Archer", "\u27B6", 0.35f, 0.75f, 0.30f, 12, 2},
-        {S::SoldierStone, "Slinger", "\u25CF", 0.55f, 0.55f, 0.55f, 14, 1},
-        {S::SoldierWizard, "Wizard", "\u2605", 0.65f, 0.30f, 0.75f, 16, 1},
-        {S::SoldierShaman, "Shaman", "\u263C", 0.80f, 0.45f, 0.60f, 16, 1},
-        {S::SoldierIceWizard, "Ice Wizard", "\u2744", 0.40f, 0.75f, 0.90f, 16, 1},
+        {S::SoldierStandard, "Guard", "G", 0.25f, 0.50f, 0.90f, 10, 3, "Sends guards to hold the front."},
+        {S::SoldierSword, "Swordsman", "\u2694", 0.20f, 0.65f, 0.80f, 10, 3, "Sends swordsmen who cut down the enemies."},
+        {S::SoldierAxe, "Axeman", "A", 0.55f, 0.40f, 0.85f, 12, 2, "Sends axemen with heavy blows."},
+        {S::SoldierShield, "Shield Guard", "\u25A0", 0.35f, 0.45f, 0.60f, 12, 2, "Sends tough guards behind shields."},
+        {S::SoldierBomb, "Bomber", "B", 0.80f, 0.30f, 0.30f, 14, 1, "Sends bombers whose blasts hit groups."},
+        {S::SoldierSpear, "Spearman", "\u2191", 0.25f, 0.70f, 0.55f, 12, 2, "Sends spearmen who throw from afar."},
+        {S::SoldierGurz, "Mace Bearer", "M", 0.60f, 0.50f, 0.35f, 14, 1, "Sends mace bearers who stun with force."},
+        {S::SoldierHammer, "Hammerer", "H", 0.75f, 0.55f, 0.25f, 14, 1, "Sends hammerers who crush the front line."},
+        {S::SoldierArrow, "Archer", "\u27B6", 0.35f, 0.75f, 0.30f, 12, 2, "Sends archers who shoot from afar."},
+        {S::SoldierStone, "Slinger", "\u25CF", 0.55f, 0.55f, 0.55f, 14, 1, "Sends slingers who hurl stones."},
+        {S::SoldierWizard, "Wizard", "\u2605", 0.65f, 0.30f, 0.75f, 16, 1, "Sends wizards who cast bolts."},
+        {S::SoldierShaman, "Shaman", "\u263C", 0.80f, 0.45f, 0.60f, 16, 1, "Sends shamans who throw fire."},
+        {S::SoldierIceWizard, "Ice Wizard", "\u2744", 0.40f, 0.75f, 0.90f, 16, 1, "Sends ice wizards who cast frost."},
     };
     std::vector<BoardItemKind> kinds;
     for (const auto& s : soldiers) {
@@ -287,6 +294,7 @@ std::vector<BoardItemKind> MakeKinds() {
         kind.soldier = s.soldier;
         kind.templateName = SoldierItemTemplate(s.soldier);
         kind.title = s.name;
+        kind.explain = s.explain;
         kind.itemId = 1 + int(s.soldier);
         kind.cost = s.cost;
         kind.weight = s.weight;
@@ -302,21 +310,30 @@ std::vector<BoardItemKind> MakeKinds() {
         float r, g, b;
         int cost, weight;
         bool ability;
+        const char* explain;
     } others[] = {
-        {T::HealthBooster, "Health Booster", "\u2665", 0.90f, 0.30f, 0.35f, 15, 2, false},
-        {T::DamageBooster, "Damage Booster", "\u2191", 0.95f, 0.55f, 0.15f, 15, 2, false},
-        {T::AttackSpeedBooster, "Speed Booster", "\u00BB", 0.95f, 0.80f, 0.20f, 15, 2, false},
-        {T::Multiplier, "Cloner", "+", 0.30f, 0.80f, 0.70f, 20, 1, false},
-        {T::GoldEarner, "Gold Earner", "$", 0.95f, 0.75f, 0.20f, 20, 1, false},
-        {T::ArrowRain, "Arrow Rain", "\u2193", 0.33f, 0.62f, 0.90f, 25, 1, true},
-        {T::CrushingStone, "Crushing Stone", "\u25CF", 0.50f, 0.47f, 0.45f, 25, 1, true},
-        {T::Snowflake, "Snowflake", "\u2744", 0.55f, 0.85f, 0.98f, 25, 1, true},
+        {T::HealthBooster, "Health Booster", "\u2665", 0.90f, 0.30f, 0.35f, 15, 2, false,
+         "Soldiers falling past it gain health."},
+        {T::DamageBooster, "Damage Booster", "\u2191", 0.95f, 0.55f, 0.15f, 15, 2, false,
+         "Soldiers falling past it hit harder."},
+        {T::AttackSpeedBooster, "Speed Booster", "\u00BB", 0.95f, 0.80f, 0.20f, 15, 2, false,
+         "Soldiers falling past it attack faster."},
+        {T::Multiplier, "Cloner", "+", 0.30f, 0.80f, 0.70f, 20, 1, false, "Clones the soldiers falling past it."},
+        {T::GoldEarner, "Gold Earner", "$", 0.95f, 0.75f, 0.20f, 20, 1, false,
+         "Soldiers falling past it bring coins."},
+        {T::ArrowRain, "Arrow Rain", "\u2193", 0.33f, 0.62f, 0.90f, 25, 1, true,
+         "A soldier's touch rains arrows on the enemies."},
+        {T::CrushingStone, "Crushing Stone", "\u25CF", 0.50f, 0.47f, 0.45f, 25, 1, true,
+         "A soldier's touch rolls a stone through the enemies."},
+        {T::Snowflake, "Snowflake", "\u2744", 0.55f, 0.85f, 0.98f, 25, 1, true,
+         "A soldier's touch freezes the enemies in ice."},
     };
     for (const auto& o : others) {
         BoardItemKind kind;
         kind.type = o.type;
         kind.templateName = BoardItemTemplate(o.type);
         kind.title = o.name;
+        kind.explain = o.explain;
         kind.itemId = (IsWeaponType(o.type) ? 25 : 20) + int(o.type);
         kind.cost = o.cost;
         kind.weight = o.weight;
@@ -334,15 +351,20 @@ std::vector<BoardItemKind> MakeKinds() {
         float r, g, b;
         int cost, weight;
         bool claw, magnet, spear;
+        const char* explain;
     } collectors[] = {
-        {kClawItemTemplate, "Claw", "\u2693", 0.62f, 0.66f, 0.74f, 20, 1, true, false, false},
-        {kMagnetItemTemplate, "Magnet", "\u2229", 0.86f, 0.30f, 0.30f, 20, 2, false, true, false},
-        {kSpearItemTemplate, "Spear", "\u21A7", 0.62f, 0.48f, 0.30f, 25, 1, false, false, true},
+        {kClawItemTemplate, "Claw", "\u2693", 0.62f, 0.66f, 0.74f, 20, 1, true, false, false,
+         "Dives into the pit and grabs soldiers and pickups."},
+        {kMagnetItemTemplate, "Magnet", "\u2229", 0.86f, 0.30f, 0.30f, 20, 2, false, true, false,
+         "Pulls soldiers and pickups up out of the pit."},
+        {kSpearItemTemplate, "Spear", "\u21A7", 0.62f, 0.48f, 0.30f, 25, 1, false, false, true,
+         "Spears soldiers and pickups in the pit."},
     };
     for (const auto& c : collectors) {
         BoardItemKind kind;
         kind.templateName = c.templateName;
         kind.title = c.name;
+        kind.explain = c.explain;
         kind.itemId = 40 + int(&c - collectors);
         kind.cost = c.cost;
         kind.weight = c.weight;

@@ -21,6 +21,7 @@ namespace content {
 struct BoardItemKind {
     std::string templateName;   ///< registered template name
     std::string title;          ///< name shown by the stats popup
+    std::string explain;        ///< what the item does, shown by the stats popup
     ItemTypes type = ItemTypes::SoldierSpawner;
     SpawnerType soldier = SpawnerType::SoldierStandard;  ///< soldier spawners only
     int itemId = 0;             ///< merge identity

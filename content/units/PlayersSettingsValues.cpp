@@ -7,7 +7,9 @@ PlayersSettings& GamePlayersSettings() {
         s.defaultRangeFactor = 1.25f;
         s.attackCooldownFactor = 1.0f;
         s.defaultMoveSpeedFactor = 1.0f;
-        s.chapterPerMoney = 8;
+        // A first run's first wave pays for the board tutorial's booster (15), the second for its
+        // ROLL (3) and soldier item (10): 16 a wave, less one per item placed.
+        s.chapterPerMoney = 16;
         s.killPerMoney = 2;
         s.chapterCount_x_StarAmount = 5;
         s.conveyorSpeed = 2;

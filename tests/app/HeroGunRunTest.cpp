@@ -1,6 +1,7 @@
 // The game binary, headless, from the loader through the first three levels by taps and drags
 // alone: every two seconds the script presses what a player would (the unlock popup's button,
-// Start, Battle, the offered card, Next) and drags the free soldier item onto a spawner cell.
+// Start, Battle, the offered card, Next), drags the free soldier item onto a spawner cell and
+// follows the board tutorial.
 // The hero's hand guns shoot from the first wave on, and the three levels are won: the dump at
 // the third win shows the souls counted over the run, the third level's money paid into the
 // wallet and the stored level raised to 3.
@@ -32,9 +33,13 @@ protected:
             script << t << " press YeyButton\n";
             script << t << " press StartButton\n";
             script << t << ".1 drag-object BoardItem_Soldier1 Cell02 0.8\n";
+            script << t << ".95 press StatsCloseButton\n";  // the drag above taps a placed item
             script << t << ".95 press BattleButton\n";
             script << t << ".95 press PickButton\n";
             script << t << ".95 press NextButton\n";
+            // The board tutorial: its booster and its ROLL, then the soldier item that brings.
+            script << (t % 4 == 2 ? gametest::TutorialBoosterDrag(t + 1.0) : gametest::TutorialMergeDrag(t + 1.0));
+            script << t + 1 << ".85 press RollButton\n";
         }
     }
     void TearDown() override { fs::remove_all(dir); }

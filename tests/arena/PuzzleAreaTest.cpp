@@ -2,6 +2,7 @@
 
 #include "engine/settings/Settings.h"
 #include "tests/arena/ArenaTestWorld.h"
+#include "upgrades/UpgradeManager.h"
 
 using arenatest::ArenaTestWorld;
 using arenatest::kBlock;
@@ -183,4 +184,21 @@ TEST_F(ArenaTestWorld, TheBattleButtonRemovesUnboughtOffersAndRestartsTheArena) 
     EXPECT_TRUE(Globals::gameActive2);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(arena->itemGunList.front()->canvasListGO.front()->activeSelf());
+}
+
+TEST_F(ArenaTestWorld, PickingTheItemLevelUpCardRaisesAnArenaBlock) {
+    engine::Settings::SetInt("firstitemcreate", 1);
+    MakeArena(0, false);
+    auto* upgrades = world->CreateObject("Upgrades")->AddComponent<UpgradeManager>();
+    Frames(1);
+    ItemGun* block = PlaceBlock({0.0f, 1.0f, 0.0f}, 0);
+    arena->itemGunList = {block};
+    upgrades->ItemLevelUpUpgrade(nullptr);
+    EXPECT_EQ(block->itemMergeLevel, 1);
+
+    // Without an arena in the scene the card's level-up is skipped.
+    world->Destroy(&arena->gameObject());
+    Frames(1);
+    upgrades->ItemLevelUpUpgrade(nullptr);
+    EXPECT_EQ(block->itemMergeLevel, 1);
 }

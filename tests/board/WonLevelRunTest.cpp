@@ -30,6 +30,10 @@ TEST(WonLevelRun, FromTheLoaderTheFirstLevelIsWonByTapsAndDragsAndTheNextLevelLo
             script << t << " press BattleButton\n";
             script << t << " press PickButton\n";
             script << t << " press NextButton\n";
+            // The board tutorial: its booster, its ROLL, the soldier item that brings.
+            script << gametest::TutorialBoosterDrag(t + 0.1);
+            script << t << ".95 press RollButton\n";
+            script << gametest::TutorialMergeDrag(t + 1.0);
         }
     }
     // Whether one soldier item holds out depends on the run's draws (money drops, the cards on

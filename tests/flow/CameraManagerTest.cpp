@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -168,7 +168,14 @@ TEST_F(Cameras, AScreenshotIsNamedBySizeAndTimeAndSavedOnlyInsideTheDataFolder) 
         {"/tmp/absolute", "-"},
     };
     ExpectError("is outside the data folder");
-    const std::regex named(R"(1080x1920_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.\d{3}\.png)");
+    // '#' stands for a digit.
+    const auto named = [](const std::string& name) {
+        const std::string shape = "1080x1920_####-##-##_##-##-##.###.png";
+        if (name.size() != shape.size()) return false;
+        for (size_t i = 0; i < shape.size(); ++i)
+            if (shape[i] == '#' ? !std::isdigit(static_cast<unsigned char>(name[i])) : name[i] != shape[i]) return false;
+        return true;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         engine::ScreenCapture::Reset();
@@ -179,7 +186,7 @@ TEST_F(Cameras, AScreenshotIsNamedBySizeAndTimeAndSavedOnlyInsideTheDataFolder) 
             EXPECT_TRUE(engine::ScreenCapture::Pending().empty());
             continue;
         }
-        EXPECT_TRUE(std::regex_match(name, named)) << name;
+        EXPECT_TRUE(named(name)) << name;
         ASSERT_EQ(engine::ScreenCapture::Pending().size(), 1u);
         EXPECT_EQ(std::filesystem::path(engine::ScreenCapture::Pending()[0]), (data / c.savedIn / name).lexically_normal());
         EXPECT_TRUE(std::filesystem::is_directory(data / c.savedIn));

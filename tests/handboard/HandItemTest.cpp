@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "flow/Banknote.h"
+#include "flow/EnergyPoint.h"
+#include "flow/MoneyManager.h"
 #include "engine/ui/Canvas.h"
 #include "handboard/BrokenPart.h"
 #include "handboard/ItemBrokenList.h"
 #include "tests/handboard/HandBoardTestWorld.h"
+#include "weapons/BulletSpawnManager.h"
 
 namespace {
 
@@ -222,4 +227,32 @@ TEST_F(HandBoardTestWorld, AnItemWhoseHealthIsGoneLeavesItsCellAndBurstsIntoPiec
     EXPECT_NEAR(At(*parts[0]).y, start.y + offset.y * 0.5f + 2.0f, 0.1f);
     Run(0.55f);
     for (const auto& part : parts) EXPECT_FALSE(part);
+}
+
+TEST_F(HandBoardTestWorld, RecyclingPaysEnergyByLevelAndBreaksTheItemHalfASecondLaterWhileSellingPaysMoneyAndKeepsIt) {
+    AllowMissingWiring();  // the pickups fly to HUD counters this board has not got
+    auto* spawner = world->CreateObject("SpawnService")->AddComponent<BulletSpawnManager>();
+    content::UseEffectTemplates(*spawner);
+    auto* money = world->CreateObject("Money")->AddComponent<MoneyManager>();
+    content::UsePickupTemplates(*money);
+    money->mainCamera = camera;
+    money->energyUI_Target_TR = &world->CreateObject("EnergyCounter")->transform();
+    money->moneyUI_Target_TR = &world->CreateObject("MoneyCounter")->transform();
+    Frames(1);
+    Item* sold = Made(1);
+    sold->ConvertToMoney();
+    Frames(1);
+    EXPECT_EQ(world->FindObjectsOfType<Banknote>().size(), 14u) << "7 a level, levels 1 and 2";
+    EXPECT_TRUE(engine::Handle<Item>(sold));
+
+    Item* recycled = Made(1);
+    const engine::Handle<Item> held(recycled);
+    recycled->ItemRecycle();
+    Frames(1);
+    EXPECT_EQ(world->FindObjectsOfType<EnergyPoint>().size(), 4u) << "level 1 pays 1 x 2 + 2";
+    Run(0.4f);
+    EXPECT_TRUE(held);
+    Run(0.15f);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Occupant(2), nullptr);
 }

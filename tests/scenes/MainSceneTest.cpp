@@ -221,7 +221,9 @@ TEST(HeadlessGame, TheTestHookReachesTheFailPanelThroughTheFlow) {
 TEST(HeadlessGame, ThreeBattlesEndedByTheRegistryWinAndStoreTheNextLevel) {
     // Each wave: Battle, the spawner opened as the first soldier would open it, and the listed
     // enemies killed once all have come (the last wave's boss comes 10 s in); the registry and
-    // the spawner end the wave. Between waves an upgrade card is picked. The Next button on the win panel pays the stars of three waves.
+    // the spawner end the wave. Between waves an upgrade card is picked and the board tutorial
+    // followed: the booster of its roll onto its cell, then its ROLL and the new soldier item
+    // onto the first. The Next button on the win panel pays the stars of three waves.
     const HeadlessRun run = RunGame("win",
                                     "6 press StartButton\n"
                                     "6.1 drag-object BoardItem_Soldier1 Cell02 1\n"
@@ -229,15 +231,18 @@ TEST(HeadlessGame, ThreeBattlesEndedByTheRegistryWinAndStoreTheNextLevel) {
                                     "7.5 set Globals.enemySpawnActive 1\n"
                                     "9 set Debug.clearWave 1\n"
                                     "11 press PickButton\n"
-                                    "12 press BattleButton\n"
-                                    "12 set Globals.enemySpawnActive 1\n"
-                                    "15 set Debug.clearWave 1\n"
-                                    "17 press PickButton\n"
-                                    "18 press BattleButton\n"
-                                    "18 set Globals.enemySpawnActive 1\n"
-                                    "30 set Debug.clearWave 1\n"
-                                    "32.5 press NextButton\n",
-                                    33.5);  // the stars are credited as they start to fly
+                                    "13.1 drag 540 444.54 540 735.53 0.8\n"
+                                    "14 press BattleButton\n"
+                                    "14 set Globals.enemySpawnActive 1\n"
+                                    "17 set Debug.clearWave 1\n"
+                                    "19 press PickButton\n"
+                                    "21.1 press RollButton\n"
+                                    "22.4 drag 257.33 444.54 540 868.55 0.8\n"
+                                    "23.6 press BattleButton\n"
+                                    "23.6 set Globals.enemySpawnActive 1\n"
+                                    "35.6 set Debug.clearWave 1\n"
+                                    "38.1 press NextButton\n",
+                                    39.1);  // the stars are credited as they start to fly
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.output.find("script:"), std::string::npos) << "every press found its button\n" << run.output;
     const auto& globals = run.dump["state"]["Globals"];

@@ -59,7 +59,9 @@ protected:
         engine::Settings::UseMemory();
         std::ofstream(dir / "input.txt") << script.str();
         std::ostringstream command;
-        command << "env -u DISPLAY -u WAYLAND_DISPLAY '" << MERGEGUARD_BINARY << "' --headless --seed " << seed
+        command << "env -u DISPLAY -u WAYLAND_DISPLAY '" << MERGEGUARD_BINARY << "' --headless --seed " << seed;
+        if (!scene.empty()) command << " --scene " << scene;
+        command
                 << " --seconds " << seconds << " --data-dir '" << (dir / "data").string() << "' --script '"
                 << (dir / "input.txt").string() << "' --dump-state '" << (dir / "dump.json").string() << "' > '"
                 << (dir / "out.txt").string() << "' 2>&1";
@@ -121,6 +123,7 @@ protected:
     fs::path dir;
     std::ostringstream script;
     int seed = 1;
+    std::string scene;  ///< the scene to start in; the game's start scene when empty
     std::vector<std::pair<std::string, int>> stored;  ///< the save every run starts from
 };
 

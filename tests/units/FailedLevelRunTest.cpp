@@ -1,6 +1,7 @@
 // The game binary, headless, from the loader through Start and a whole failed first level: the
-// input script presses Start, places the free soldier item, then presses Battle for every wave;
-// one soldier item and the hero's guns are not enough to hold the wall against the boss.
+// input script presses Start, places the free soldier item, then presses Battle for every wave,
+// turning down what the board tutorial offers; one soldier item and the hero's guns are not
+// enough to hold the wall against the boss.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,9 @@ TEST(FailedLevelRun, FromTheLoaderTheFirstLevelIsPlayedToItsFailAndTheDumpShowsI
         for (int t = 7; t < 170; t += 2) {
             script << t << " press BattleButton\n";
             script << t << " press PickButton\n";  // the upgrade card offered between waves
+            // The booster the board tutorial offers after the first wave is dragged up and let go
+            // over the field: it goes back to the shop unbought, and Battle can be pressed again.
+            script << t << ".1 drag 540 444.54 540 1300 0.8\n";
         }
     }
     // Whether one soldier item and the hero's guns hold out depends on the run's draws; the first

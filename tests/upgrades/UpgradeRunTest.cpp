@@ -61,15 +61,17 @@ const std::vector<std::pair<std::string, std::string>> kCardFields = {
 TEST(UpgradeRun, ACardPickedBetweenWavesShowsItsRaisedLevelInTheDump) {
     // Wave 1 is fought and cleared; the shop reopens 1.5 s later with the cards over it; the
     // middle card's pick button is tapped (at the middle of the screen, 118 below its centre);
-    // 2 s later the run goes on and the second battle starts.
+    // 2 s later the panel closes and the run goes on, the board tutorial's booster is placed and
+    // the second battle starts.
     const GameRun run = RunGame("6 press StartButton\n"
                             "6.1 drag-object BoardItem_Soldier1 Cell02 0.3\n"
                             "6.7 press BattleButton\n"
                             "6.7 set Globals.enemySpawnActive 1\n"
                             "9 set Debug.clearWave 1\n"
                             "11 tap 540 842\n"
-                            "13.5 press BattleButton\n",
-                            14.0);
+                            "13.1 drag 540 444.54 540 735.53 0.8\n"  // the board tutorial's booster
+                            "14 press BattleButton\n",
+                            14.5);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("script:"), std::string::npos) << "every press found its button\n" << run.output;
     const auto& globals = run.dump["state"]["Globals"];

@@ -1,4 +1,4 @@
-#include "scenes/HandBoardPlay.h"
+#include "handboard/HandBoardPlay.h"
 
 #include <algorithm>
 #include <vector>
