@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
@@ -20,7 +23,8 @@ GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform
     transform_->transform_ = transform_;
     transform_->order_ = world.nextOrder_++;
     transform_->created_ = true;
-    components_.push_back({std::move(transform), &CloneTransform});
+    const uint32_t kind = KindOf(typeid(*transform));
+    components_.push_back({std::move(transform), &CloneTransform, kind});
 }
 
 GameObject::~GameObject() = default;
@@ -57,14 +61,19 @@ void GameObject::HierarchyActiveChanged(bool wasActive) {
     if (!wasActive && nowActive) world_->ActivateTree(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone, uint8_t frameHooks) {
+uint32_t GameObject::KindOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t>& kinds = *new std::unordered_map<std::type_index, uint32_t>;
+    return kinds.emplace(type, uint32_t(kinds.size())).first->second;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone, uint8_t frameHooks, uint32_t kind) {
     Component* raw = component.get();
     raw->owner_ = this;
     raw->world_ = world_;
     raw->transform_ = transform_;
     raw->frameHooks_ = frameHooks;
     raw->order_ = world_->nextOrder_++;
-    components_.push_back({std::move(component), clone});
+    components_.push_back({std::move(component), clone, kind});
     if (live_ && !IsDestroyed()) world_->AdoptComponent(*raw);
 }
 

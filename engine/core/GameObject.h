@@ -2,8 +2,12 @@
 // A scene object: name, tag, layer, active flag, a transform and an ordered list of components.
 // The world owns every object; an object owns its components.
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,7 +48,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component), &CloneAs<T>, Component::FrameHooksOf<T>());
+        Attach(std::move(component), &CloneAs<T>, Component::FrameHooksOf<T>(), KindOf<T>());
         return raw;
     }
 
@@ -52,14 +56,14 @@ public:
     template <class T> T* GetComponent() const {
         for (const auto& entry : components_)
             if (!entry.component->IsDestroyed())
-                if (auto* found = dynamic_cast<T*>(entry.component.get())) return found;
+                if (auto* found = As<T>(entry)) return found;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& entry : components_)
             if (!entry.component->IsDestroyed())
-                if (auto* match = dynamic_cast<T*>(entry.component.get())) found.push_back(match);
+                if (auto* match = As<T>(entry)) found.push_back(match);
         return found;
     }
     /// Depth first, this object first; inactive objects skipped unless asked.
@@ -95,7 +99,30 @@ private:
     struct Entry {
         std::unique_ptr<Component> component;
         Cloner clone;
+        uint32_t kind;  // the component's class, numbered by KindOf
     };
+    // Component classes are numbered as they are first met; a lookup of T remembers, per
+    // class, where T sits inside it (or that it does not), so each class meets dynamic_cast once.
+    static uint32_t KindOf(const std::type_info& type);
+    template <class T> static uint32_t KindOf() {
+        static const uint32_t kind = KindOf(typeid(T));
+        return kind;
+    }
+    static constexpr std::ptrdiff_t kCastUnknown = std::numeric_limits<std::ptrdiff_t>::min();
+    static constexpr std::ptrdiff_t kCastNone = std::numeric_limits<std::ptrdiff_t>::max();
+    template <class T> static inline std::vector<std::ptrdiff_t> castOffsets_;  // by kind
+    template <class T> static T* As(const Entry& entry) {
+        Component* component = entry.component.get();
+        std::vector<std::ptrdiff_t>& offsets = castOffsets_<T>;
+        if (entry.kind >= offsets.size()) offsets.resize(entry.kind + 1, kCastUnknown);
+        std::ptrdiff_t& offset = offsets[entry.kind];
+        if (offset == kCastUnknown) {
+            T* found = dynamic_cast<T*>(component);
+            offset = found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component) : kCastNone;
+            return found;
+        }
+        return offset == kCastNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    }
     template <class T> static std::unique_ptr<Component> CloneAs(const Component& source) {
         if constexpr (std::is_copy_constructible_v<T>)
             return std::make_unique<T>(static_cast<const T&>(source));
@@ -106,12 +133,12 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& entry : components_)
             if (!entry.component->IsDestroyed())
-                if (auto* match = dynamic_cast<T*>(entry.component.get())) found.push_back(match);
+                if (auto* match = As<T>(entry)) found.push_back(match);
         for (Transform* child : transform_->children())
             child->gameObject().CollectInChildren<T>(found, includeInactive);
     }
     friend class Transform;
-    void Attach(std::unique_ptr<Component> component, Cloner clone, uint8_t frameHooks);
+    void Attach(std::unique_ptr<Component> component, Cloner clone, uint8_t frameHooks, uint32_t kind);
     void MarkTreeDestroyed();
     /// Runs enabled or disabled hooks after a re-parent changed whether the tree is active.
     void HierarchyActiveChanged(bool wasActive);

@@ -21,15 +21,21 @@ public:
     static const LogSink& CurrentSink();
     static void Write(LogLevel level, const std::string& text);
 
-    template <class... Args> static void Debug(const Args&... args) { Write(LogLevel::Debug, Join(args...)); }
-    template <class... Args> static void Info(const Args&... args) { Write(LogLevel::Info, Join(args...)); }
-    template <class... Args> static void Warning(const Args&... args) { Write(LogLevel::Warning, Join(args...)); }
-    template <class... Args> static void Error(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
+    // A line below the level is not even put together.
+    template <class... Args> static void Debug(const Args&... args) { Put(LogLevel::Debug, args...); }
+    template <class... Args> static void Info(const Args&... args) { Put(LogLevel::Info, args...); }
+    template <class... Args> static void Warning(const Args&... args) { Put(LogLevel::Warning, args...); }
+    template <class... Args> static void Error(const Args&... args) { Put(LogLevel::Error, args...); }
 
     template <class... Args> static std::string Join(const Args&... args) {
         std::ostringstream out;
         (out << ... << args);
         return out.str();
+    }
+
+private:
+    template <class... Args> static void Put(LogLevel level, const Args&... args) {
+        if (level >= Level()) Write(level, Join(args...));
     }
 };
 

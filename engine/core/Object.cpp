@@ -34,6 +34,8 @@ uint32_t ObjectSlots::Reserve(uint32_t& generation) {
     } else {
         index = uint32_t(slots.size());
         slots.emplace_back();
+        table_ = slots.data();
+        count_ = uint32_t(slots.size());
     }
     Slot& slot = slots[index];
     slot.object = nullptr;
@@ -73,13 +75,6 @@ void ObjectSlots::Release(uint32_t index) {
     Invalidate(index);
     Slots()[index].object = nullptr;
     FreeList().push_back(index);
-}
-
-Object* ObjectSlots::Resolve(uint32_t index, uint32_t generation) {
-    const auto& slots = Slots();
-    if (index == 0 || index >= slots.size()) return nullptr;
-    const Slot& slot = slots[index];
-    return (slot.live && slot.generation == generation) ? slot.object : nullptr;
 }
 
 void ObjectSlots::SetNextReserved(uint32_t slot, uint32_t generation) {

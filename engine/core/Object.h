@@ -36,11 +36,22 @@ private:
 
 /// Process-wide table of handle slots. Only the engine touches it.
 class ObjectSlots {
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+        bool live = false;
+    };
+
 public:
     static uint32_t Acquire(Object* object, uint32_t& generation);
     static void Invalidate(uint32_t slot);      // handles fail; the slot stays reserved
     static void Release(uint32_t slot);         // the slot may be reused
-    static Object* Resolve(uint32_t slot, uint32_t generation);
+    /// Inline: handles resolve many times a frame.
+    static Object* Resolve(uint32_t slot, uint32_t generation) {
+        if (slot >= count_) return nullptr;  // slot 0 is never live
+        const Slot& entry = table_[slot];
+        return (entry.live && entry.generation == generation) ? entry.object : nullptr;
+    }
     /// Reserves a slot for an object that does not exist yet (used while cloning).
     static uint32_t Reserve(uint32_t& generation);
     static void Bind(uint32_t slot, Object* object);
@@ -48,13 +59,11 @@ public:
     static void SetNextReserved(uint32_t slot, uint32_t generation);
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-        bool live = false;
-    };
     static std::vector<Slot>& Slots();
     static std::vector<uint32_t>& FreeList();
+    // Slots()'s storage and size, refreshed whenever it grows (plain values: set before any use).
+    static inline const Slot* table_ = nullptr;
+    static inline uint32_t count_ = 0;
 };
 
 }  // namespace engine

@@ -275,7 +275,7 @@ GameObject* World::Clone(const GameObject& original, const glm::vec3& position, 
             part->transform_ = &copy->transform();
             part->order_ = nextOrder_++;
             part->frameHooks_ = entry.component->frameHooks_;  // the same class
-            copy->components_.push_back({std::move(part), entry.clone});
+            copy->components_.push_back({std::move(part), entry.clone, entry.kind});
         }
     }
     HandleRemap::active = nullptr;

@@ -3,8 +3,13 @@
 // the drawing and UI modules enlist when enabled and leave when disabled, so that drawing and
 // pointer dispatch never scan every object. An entry is always a live, enabled component whose
 // object is active, except one destroyed this frame (IsDestroyed()), which callers skip.
+//
+// Pooled objects come and go many times a frame, so enlisting and leaving cost the same however
+// long the list is: a leaver's place is blanked and the blanks are closed up (order kept) when
+// the list is next read.
 
-#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -19,29 +24,49 @@ public:
     /// Last: a list may be made mid-frame, and goes after the systems already stepping.
     int Order() const override { return 1 << 30; }
 
-    const std::vector<T*>& items() const { return items_; }
+    const std::vector<T*>& items() const {
+        Compact();
+        return items_;
+    }
 
     /// Adds `item` to its world's list.
     static void Enlist(T* item) {
         auto& list = item->world().template GetSystem<EnabledList<T>>();
-        if (std::find(list.items_.begin(), list.items_.end(), item) == list.items_.end())
-            list.items_.push_back(item);
+        if (list.places_.emplace(item, list.items_.size()).second) list.items_.push_back(item);
     }
     /// Takes `item` out of its world's list.
     static void Delist(T* item) {
         auto* list = item->world().template FindSystem<EnabledList<T>>();
         if (!list) return;
-        auto& items = list->items_;
-        items.erase(std::remove(items.begin(), items.end(), item), items.end());
+        const auto found = list->places_.find(item);
+        if (found == list->places_.end()) return;
+        list->items_[found->second] = nullptr;
+        list->places_.erase(found);
+        ++list->blanks_;
     }
     /// The list of `world`, or nullptr when nothing of the kind was ever enabled there.
     static const std::vector<T*>* Of(const World& world) {
         const auto* list = world.template FindSystem<EnabledList<T>>();
-        return list ? &list->items_ : nullptr;
+        return list ? &list->items() : nullptr;
     }
 
 private:
-    std::vector<T*> items_;
+    // Closes up the blanks left by leavers, keeping the order, and renumbers the places.
+    void Compact() const {
+        if (blanks_ == 0) return;
+        size_t kept = 0;
+        for (T* item : items_)
+            if (item) {
+                places_[item] = kept;
+                items_[kept++] = item;
+            }
+        items_.resize(kept);
+        blanks_ = 0;
+    }
+
+    mutable std::vector<T*> items_;                     // enabled ones; nullptr where one left
+    mutable std::unordered_map<const T*, size_t> places_;  // each item's index in items_
+    mutable size_t blanks_ = 0;
 };
 
 }  // namespace engine
