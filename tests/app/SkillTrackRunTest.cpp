@@ -52,3 +52,35 @@ TEST_F(SkillTrackRun, StarsBuyTheNextNodesAndTheirAbilitiesAreStoredAndInForce) 
 }
 
 }  // namespace
+
+// Every node's detail panel lies in the same place and the buyable node's stays open under the
+// one of a tapped row. A tap on the panel in view never reaches the buy button hidden under it:
+// neither a locked row's panel nor an owned row's lets a tap through, and the tapped row's panel
+// is the one in view. Tapping the buyable row again brings its buy button back.
+TEST_F(SkillTrackRun, ATappedRowsPanelComesOnTopAndTakesTheTapsMeantForIt) {
+    At(6.0, "key n");
+    At(6.3, "press SkillMenuButton");
+    At(6.8, "press BuyButton");
+    At(7.3, "press BuyButton");
+    const json before = Play(8.2);
+    ASSERT_EQ(before["settings"]["skillLevel"], 2);
+    const auto locked = PointOf(before, "SkillNode3"), owned = PointOf(before, "SkillNode1"),
+               buyable = PointOf(before, "SkillNode2"), buy = PointOf(before, "BuyButton");
+    ASSERT_TRUE(locked && owned && buyable && buy);
+    const auto tap = [](scriptedrun::Point at) {
+        return "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
+    };
+    At(8.3, tap(*locked));
+    At(8.6, tap(*buy));
+    At(8.9, tap(*owned));
+    At(9.2, tap(*buy));
+    const json covered = Play(9.5);
+    EXPECT_EQ(covered["settings"]["skillLevel"], 2) << "no tap reached the covered buy button";
+    EXPECT_EQ(covered["settings"]["starAmount"], 1000 - 10);
+
+    At(9.5, tap(*buyable));
+    At(9.8, tap(*buy));
+    const json bought = Play(10.3);
+    EXPECT_EQ(bought["settings"]["skillLevel"], 3);
+    EXPECT_EQ(bought["settings"]["starAmount"], 1000 - 10 - 15);
+}
