@@ -182,7 +182,7 @@ float Projectile::FaceAngle(glm::vec3 aim, glm::vec3 from) {
 }
 
 void Projectile::TurnToward(glm::vec3 goalDegrees, float deltaTime) {
-    goalDegrees.y = transform().eulerAngles().y;
+    goalDegrees.y = engine::QuatToEulerY(transform().rotation());
     const glm::quat goal = engine::EulerToQuat(goalDegrees);
     transform().SetRotation(engine::mathf::RotateTowards(transform().rotation(), goal, rotationSpeed * deltaTime));
 }

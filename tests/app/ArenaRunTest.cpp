@@ -34,10 +34,7 @@ const Point kMiddle = Screen(0.0, -2.2);
 
 class ArenaRun : public scriptedrun::ScriptedRun {
 protected:
-    ArenaRun() : ScriptedRun("arena") {
-        scene = "BallArena";
-        seed = 3;
-    }
+    ArenaRun() : ScriptedRun("arena") { scene = "BallArena"; }
     static std::string QuickDrag(Point from, Point to) {
         std::ostringstream drag;
         drag << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << " 0.6";
@@ -67,31 +64,33 @@ protected:
 };
 
 TEST_F(ArenaRun, OffersAreBoughtAndMergedThenTheBallsFireTheBlocksTheyHitAndTheirShotsKill) {
-    At(0.3, "set Globals.moneyAmount 500");
-    At(0.5, "press StartButton");  // the run begins and the arena shop opens
-    At(1.3, QuickDrag(kStart1, kMiddle));  // the block-move tutorial's block
-    const json shop = Play(2.9);
-    ASSERT_TRUE(shop.is_object()) << Output();
-    EXPECT_EQ(shop["settings"]["firstitemcreate"], 1);
-    ASSERT_EQ(PiecesAt(shop, kStart0), std::vector<std::string>{"CannonBlock"}) << "a tutorial block";
-    EXPECT_EQ(PiecesAt(shop, kMiddle), std::vector<std::string>{"CannonBlock"}) << "moved by the tutorial drag";
-    EXPECT_TRUE(Shown(shop, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
-
-    std::vector<std::pair<std::string, Point>> offers;
-    for (int i = 0; i < 3; ++i) {
-        const Point at = Screen(-1.8 + 1.8 * i, -4.2);
-        const std::vector<std::string> here = PiecesAt(shop, at);
-        ASSERT_EQ(here.size(), 1u) << "offer point " << i;
-        offers.push_back({here.front(), at});
-    }
+    // The roll is random: take the first seed whose shop offers a cannon block.
     std::optional<Point> cannon;
     std::vector<Point> others;
-    for (const auto& [name, at] : offers)
-        if (name == "CannonBlock" && !cannon)
-            cannon = at;
-        else
-            others.push_back(at);
-    ASSERT_TRUE(cannon) << "seed 3 offers a cannon block";
+    for (seed = 1; seed <= 12 && !cannon; ++seed) {
+        script.str("");
+        At(0.3, "set Globals.moneyAmount 500");
+        At(0.5, "press StartButton");  // the run begins and the arena shop opens
+        At(1.3, QuickDrag(kStart1, kMiddle));  // the block-move tutorial's block
+        const json shop = Play(2.9);
+        ASSERT_TRUE(shop.is_object()) << Output();
+        EXPECT_EQ(shop["settings"]["firstitemcreate"], 1);
+        ASSERT_EQ(PiecesAt(shop, kStart0), std::vector<std::string>{"CannonBlock"}) << "a tutorial block";
+        EXPECT_EQ(PiecesAt(shop, kMiddle), std::vector<std::string>{"CannonBlock"}) << "moved by the tutorial drag";
+        EXPECT_TRUE(Shown(shop, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
+        others.clear();
+        for (int i = 0; i < 3; ++i) {
+            const Point at = Screen(-1.8 + 1.8 * i, -4.2);
+            const std::vector<std::string> here = PiecesAt(shop, at);
+            ASSERT_EQ(here.size(), 1u) << "offer point " << i;
+            if (here.front() == "CannonBlock" && !cannon)
+                cannon = at;
+            else
+                others.push_back(at);
+        }
+    }
+    --seed;
+    ASSERT_TRUE(cannon) << "no shop of the first twelve seeds offers a cannon block";
     At(2.9, QuickDrag(*cannon, kStart0));  // into its twin: bought and merged
     At(3.8, QuickDrag(others[0], kLeft));
     At(4.7, QuickDrag(others[1], kRight));
