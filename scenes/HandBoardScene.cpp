@@ -10,6 +10,7 @@
 #include "handboard/SlotBuyButton.h"
 #include "handboard/SlotBuyManager.h"
 #include "scenes/HandBoardPanel.h"
+#include "scenes/HandBoardTarget.h"
 #include "uikit/Theme.h"
 #include "uikit/UiFactory.h"
 
@@ -42,6 +43,7 @@ PlayableHandBoard BuildPlayableHandBoard(engine::World& world) {
 
 void BuildHandBoardScene(engine::World& world) {
     const PlayableHandBoard board = BuildPlayableHandBoard(world);
+    BuildHandBoardTarget(world, board.panel);
     engine::Button* newItem = ui::Button(world, "NewItemButton", board.hud,
                                          ui::At({0.5f, 0.0f}, {-250.0f, 340.0f}, {420.0f, 130.0f}), "NEW ITEM",
                                          ui::theme::kWarm, ui::theme::kFontRow);

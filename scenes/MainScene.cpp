@@ -60,7 +60,7 @@ void BuildMainScene(engine::World& world) {
     BuildVoxelCrates(world, battle);
     BuildBattleField(world, battle);
     BuildCooldownPanel(world, hud, battle.wall);
-    BuildWeaponUpgradeScreen(world, hud, battle.menu, *battle.managers.menu);
+    BuildWeaponUpgradeScreen(world, hud, shop, *battle.managers.menu);
     BuildSkillTrack(world, battle.menu);
 }
 

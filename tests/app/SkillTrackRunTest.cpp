@@ -2,7 +2,8 @@
 // stars with the development key, opens the skill menu from the main menu and presses the buy
 // button of the buyable node three times (a free node, then 10 and 15 stars). The dump shows the
 // track position, the stars and the three abilities stored and in force, and the first-purchase
-// hint stored; Start then begins the run with them.
+// hint stored; Start then begins the run with them, and the wall's number in the first battle
+// shows the health the wall skill gave it.
 
 #include <string>
 
@@ -28,7 +29,9 @@ TEST_F(SkillTrackRun, StarsBuyTheNextNodesAndTheirAbilitiesAreStoredAndInForce) 
     At(7.8, "press BuyButton");
     At(8.3, "press SkillBackButton");
     At(8.6, "press StartButton");
-    const json dump = Play(9.5);
+    At(10.5, "drag-object BoardItem_Soldier1 Cell02 1.5");
+    At(13.0, "press BattleButton");
+    const json dump = Play(14.0);
     EXPECT_EQ(Output().find("script:"), std::string::npos) << Output();
     const json& settings = dump["settings"];
     const json& globals = dump["state"]["Globals"];
@@ -41,7 +44,11 @@ TEST_F(SkillTrackRun, StarsBuyTheNextNodesAndTheirAbilitiesAreStoredAndInForce) 
         EXPECT_EQ(settings[key].get<double>(), value) << key;
         EXPECT_EQ(globals[key].get<double>(), value) << key;
     }
-    EXPECT_EQ(globals["gameActive"], true) << "the run began after the purchases";
+    EXPECT_EQ(globals["gameActive2"], true) << "the battle began after the purchases";
+    std::string wallNumber;
+    for (const auto& object : dump["objects"])
+        if (object["path"] == "BattleField/Base/Wall/WallHealthBar/HealthText") wallNumber = object["text"];
+    EXPECT_EQ(wallNumber, "110") << "the wall's 100 raised by 10 %";
 }
 
 }  // namespace
