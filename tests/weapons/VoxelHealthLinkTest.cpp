@@ -78,6 +78,6 @@ TEST_F(VoxelHealthLinks, HealsBringNoPieceBackAndTheUnitsDeathSendsEveryPieceLef
     Hit(1000.0f);
     EXPECT_FALSE(unit->alive);
     EXPECT_EQ(Attached(), 0);
-    Run(3.0f);
+    Run(4.5f);  // the longest flight, bounces, wait, shrink and delay come to about 4 s
     EXPECT_TRUE(world->FindObjectsOfType<VoxelPart>().empty()) << "every piece flew off and went";
 }
