@@ -2,7 +2,7 @@
 // cannon blocks and the tutorial ball), the block-move tutorial done by a drag, the shop's offers
 // bought by dragging them into the arena (a cannon block into its placed twin), then BATTLE: the
 // balls bounce, fire the blocks they hit, and those shots kill the wave's enemies (nothing else
-// in this scene deals damage).
+// in this scene deals damage). After the wave the shop strip comes back for the next roll.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ using scriptedrun::Point;
 /// screen's centre).
 Point Screen(double x, double y) { return {540.0 + x * 166.28, 960.0 + y * 166.28}; }
 
-// The arena's points (scenes/ArenaPanel): start points on y = -1.1, offers on y = -4.2.
+// The arena's points (scenes/ArenaPanel): start points on y = -1.1, offers on y = -4.25.
 const Point kStart0 = Screen(-1.7, -1.1);
 const Point kStart1 = Screen(0.0, -1.1);
 const Point kLeft = Screen(-1.7, -2.4);
@@ -58,6 +58,55 @@ protected:
         }
         return names;
     }
+    /// Where every ball's disc is, in the dump's order.
+    static std::vector<Point> Balls(const json& dump) {
+        std::vector<Point> balls;
+        for (const auto& object : dump["objects"]) {
+            const std::string path = object["path"];
+            if (path.size() > 5 && path.ends_with("/Disc") && object["point"].is_array())
+                balls.push_back({double(object["point"][0]), double(object["point"][1])});
+        }
+        return balls;
+    }
+    /// The offers on display at the three offer points (null where a point is empty).
+    static std::vector<std::string> OfferRow(const json& dump) {
+        std::vector<std::string> row;
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<std::string> here = PiecesAt(dump, OfferPoint(i));
+            row.push_back(here.size() == 1 ? here.front() : "");
+        }
+        return row;
+    }
+    static Point OfferPoint(int i) { return Screen(-1.8 + 1.8 * i, -4.25); }
+    /// A fresh player's first arena: Start at 0.5 s opens the shop, the block-move tutorial is
+    /// done by a drag at 1.3 s, the three offers are bought from 2.9 s on (the cannon block into
+    /// its placed twin, the others into the arena) and BATTLE is pressed at 5.8 s.
+    void FirstShopBoughtThenBattle() {
+        At(0.3, "set Globals.moneyAmount 500");
+        At(0.5, "press StartButton");
+        At(1.3, QuickDrag(kStart1, kMiddle));
+        const json shop = Play(2.9);
+        ASSERT_TRUE(shop.is_object()) << Output();
+        EXPECT_EQ(shop["settings"]["firstitemcreate"], 1);
+        ASSERT_EQ(PiecesAt(shop, kStart0), std::vector<std::string>{"CannonBlock"}) << "a tutorial block";
+        EXPECT_EQ(PiecesAt(shop, kMiddle), std::vector<std::string>{"CannonBlock"}) << "moved by the tutorial drag";
+        EXPECT_TRUE(Shown(shop, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
+        const std::vector<std::string> row = OfferRow(shop);
+        std::optional<Point> cannon;
+        std::vector<Point> others;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_FALSE(row[size_t(i)].empty()) << "offer point " << i;
+            if (row[size_t(i)] == "CannonBlock" && !cannon)
+                cannon = OfferPoint(i);
+            else
+                others.push_back(OfferPoint(i));
+        }
+        ASSERT_TRUE(cannon) << "seed 3 offers a cannon block";
+        At(2.9, QuickDrag(*cannon, kStart0));  // into its twin: bought and merged
+        At(3.8, QuickDrag(others[0], kLeft));
+        At(4.7, QuickDrag(others[1], kRight));
+        At(5.8, "press ArenaBattleButton");
+    }
     /// Whether an active object at `path` is in the dump.
     static bool Shown(const json& dump, const std::string& path) {
         for (const auto& object : dump["objects"])
@@ -67,35 +116,15 @@ protected:
 };
 
 TEST_F(ArenaRun, OffersAreBoughtAndMergedThenTheBallsFireTheBlocksTheyHitAndTheirShotsKill) {
-    At(0.3, "set Globals.moneyAmount 500");
-    At(0.5, "press StartButton");  // the run begins and the arena shop opens
-    At(1.3, QuickDrag(kStart1, kMiddle));  // the block-move tutorial's block
-    const json shop = Play(2.9);
-    ASSERT_TRUE(shop.is_object()) << Output();
-    EXPECT_EQ(shop["settings"]["firstitemcreate"], 1);
-    ASSERT_EQ(PiecesAt(shop, kStart0), std::vector<std::string>{"CannonBlock"}) << "a tutorial block";
-    EXPECT_EQ(PiecesAt(shop, kMiddle), std::vector<std::string>{"CannonBlock"}) << "moved by the tutorial drag";
-    EXPECT_TRUE(Shown(shop, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
+    FirstShopBoughtThenBattle();
+    if (HasFatalFailure()) return;
+    // Every ball keeps travelling, the bought ones too: none wedges itself against a wall.
+    const std::vector<Point> before = Balls(Play(9.0)), after = Balls(Play(9.2));
+    ASSERT_EQ(before.size(), 2u) << "the tutorial ball and the bought one";
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_GT(std::hypot(after[i].x - before[i].x, after[i].y - before[i].y), 60.0) << "ball " << i;
 
-    std::vector<std::pair<std::string, Point>> offers;
-    for (int i = 0; i < 3; ++i) {
-        const Point at = Screen(-1.8 + 1.8 * i, -4.2);
-        const std::vector<std::string> here = PiecesAt(shop, at);
-        ASSERT_EQ(here.size(), 1u) << "offer point " << i;
-        offers.push_back({here.front(), at});
-    }
-    std::optional<Point> cannon;
-    std::vector<Point> others;
-    for (const auto& [name, at] : offers)
-        if (name == "CannonBlock" && !cannon)
-            cannon = at;
-        else
-            others.push_back(at);
-    ASSERT_TRUE(cannon) << "seed 3 offers a cannon block";
-    At(2.9, QuickDrag(*cannon, kStart0));  // into its twin: bought and merged
-    At(3.8, QuickDrag(others[0], kLeft));
-    At(4.7, QuickDrag(others[1], kRight));
-    At(5.8, "press ArenaBattleButton");
     const json battle = Play(40.0);
     ASSERT_TRUE(battle.is_object()) << Output();
     const json& globals = battle["state"]["Globals"];
@@ -108,6 +137,33 @@ TEST_F(ArenaRun, OffersAreBoughtAndMergedThenTheBallsFireTheBlocksTheyHitAndThei
     EXPECT_TRUE(globals["gameActive"]);
     EXPECT_FALSE(globals["winFailActive"]);
     EXPECT_EQ(Output().find("error"), std::string::npos) << Output();
+}
+
+TEST_F(ArenaRun, AfterAWaveTheStripComesBackAndItsShopRollsNewOffersPricedByThePurchasesSoFar) {
+    FirstShopBoughtThenBattle();
+    if (HasFatalFailure()) return;
+    const json waveOver = Play(17.0);
+    ASSERT_TRUE(waveOver.is_object()) << Output();
+    ASSERT_EQ(waveOver["state"]["Globals"]["chapterLevel"], 1) << "the first wave is over";
+    EXPECT_FALSE(waveOver["state"]["Globals"]["gameActive2"]) << "the arena stands still between waves";
+    EXPECT_TRUE(Shown(waveOver, "HUDCanvas/ArenaShopPanel/ShopButton"));
+    EXPECT_TRUE(Shown(waveOver, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
+    EXPECT_EQ(OfferRow(waveOver), std::vector<std::string>(3, "")) << "no offers until SHOP";
+
+    At(17.0, "press ShopButton");
+    const json shop = Play(19.0);
+    ASSERT_TRUE(shop.is_object()) << Output();
+    int priced = 0;
+    for (const auto& object : shop["objects"])
+        if (std::string(object["path"]).ends_with("/CostTicket/CostText") && object["text"] == "25") ++priced;
+    EXPECT_EQ(priced, 3) << "three offers at 10 + 5 for each of the three purchases";
+    for (const std::string& offer : OfferRow(shop)) EXPECT_FALSE(offer.empty());
+
+    At(19.5, "press ArenaBattleButton");
+    const json next = Play(22.0);
+    ASSERT_TRUE(next.is_object()) << Output();
+    EXPECT_TRUE(next["state"]["Globals"]["gameActive2"]) << "the second wave runs";
+    EXPECT_EQ(OfferRow(next), std::vector<std::string>(3, "")) << "unbought offers go with BATTLE";
 }
 
 }  // namespace
