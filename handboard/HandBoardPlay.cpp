@@ -10,6 +10,8 @@
 #include "handboard/SlotBuyButton.h"
 #include "handboard/SlotBuyManager.h"
 #include "handboard/SlotManager.h"
+#include "units/PlayerManager.h"
+#include "weapons/GunSystem.h"
 
 void HandBoardPlay::Start() {
     Globals::gameActive = true;
@@ -25,13 +27,20 @@ void HandBoardPlay::NewItem() {
 
 void HandBoardPlay::Use() {
     SlotManager* hand = SlotManager::Instance;
+    if (!hand) return;
     const engine::Transform* aim = target.Get();
-    if (!hand || !aim) return;
+    // With a battle registry the item's gun takes the shot and turns the icons toward its enemy;
+    // on a board without one there is nothing for a gun to find, and the item only aims.
+    const bool battle = PlayerManager::Instance != nullptr;
     // A worn-out item leaves the list while the uses run, so they walk a copy.
     const std::vector<engine::Handle<Item>> placed = hand->allItemSlot;
     for (const auto& entry : placed)
         if (Item* item = entry.Get()) {
-            item->ItemIconTurnTarget(aim->position());
+            GunSystem* gun = item->itemGun.Get();
+            if (battle && gun)
+                gun->ManuelAttack();
+            else if (aim)
+                item->ItemIconTurnTarget(aim->position());
             item->GetDamage(wearPerUse);
         }
 }

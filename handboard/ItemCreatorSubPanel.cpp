@@ -68,13 +68,16 @@ void ItemCreatorSubPanel::ItemCreator(int itemLevel) {
 }
 
 void ItemCreatorSubPanel::ReRoll() {
-    for (const auto& entry : currentItemList)
+    // The parking cells are emptied first, so taking a parked item out neither shrinks the row
+    // nor edits the list being walked.
+    for (const auto& entry : itemSubSlotList)
+        if (ItemSubSlot* cell = entry.Get()) cell->currentItem.Reset();
+    const std::vector<engine::Handle<Item>> made = currentItemList;
+    for (const auto& entry : made)
         if (Item* item = entry.Get()) {
             item->SlotOutItem();
             world().Destroy(&item->gameObject());
         }
-    for (const auto& entry : itemSubSlotList)
-        if (ItemSubSlot* cell = entry.Get()) cell->currentItem.Reset();
     currentItemList.clear();
 }
 

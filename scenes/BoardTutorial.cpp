@@ -114,7 +114,7 @@ BoardTutorial BuildBoardTutorial(engine::World& world, const BoardPanel& board, 
     // In the shop panel, above its buttons: they hide with it while a battle runs.
     if (shop.shop && shop.battleButton) {
         Transform* panel = &shop.shop->transform();
-        built.battleHand = PointingHint(world, "BattleButtonHand", panel, {520.0f, 290.0f}, "\u261F", "");
+        built.battleHand = PointingHint(world, "BattleButtonHand", panel, {740.0f, 190.0f}, "\u261F", "");
         tutorial->battleButton_Hand_GO = built.battleHand;
         const engine::Handle<GameObject> battleHand(built.battleHand);
         shop.battleButton->onClick.Add([battleHand] {
@@ -122,7 +122,7 @@ BoardTutorial BuildBoardTutorial(engine::World& world, const BoardPanel& board, 
         });
     }
     if (shop.shop && upgrades.reRollButton) {
-        built.rollTap = PointingHint(world, "RollTapHint", &shop.shop->transform(), {130.0f, 290.0f}, "\u261F", "Tap!");
+        built.rollTap = PointingHint(world, "RollTapHint", &shop.shop->transform(), {130.0f, 205.0f}, "\u261F", "Tap!");
         if (board.shop) board.shop->reRollTapGO = built.rollTap;
         const engine::Handle<GameObject> rollTap(built.rollTap);
         upgrades.reRollButton->onClick.Add([rollTap] {

@@ -61,7 +61,7 @@ Slot* BuildHand(engine::World& world, engine::Transform* parent, int hand, SlotM
 }
 
 /// The hero between his hands: a body, a head and four arms reaching for the cells.
-void BuildHero(engine::World& world, engine::Transform* parent) {
+engine::Transform* BuildHero(engine::World& world, engine::Transform* parent) {
     GameObject* hero = world.CreateObject("Hero", parent);
     hero->transform().SetLocalPosition({0.0f, 1.85f, 0.0f});
     const vec4 skin{0.96f, 0.78f, 0.62f, 1.0f};
@@ -73,6 +73,7 @@ void BuildHero(engine::World& world, engine::Transform* parent) {
         ui::RoundedShape(world, "Arm" + std::to_string(hand), &hero->transform(), ShapeRenderer::RoundedRectangle,
                          {std::abs(to.x) - 0.4f, 0.22f}, {to.x * 0.5f, to.y * 0.6f, 0.0f}, skin, 0);
     }
+    return &hero->transform();
 }
 
 engine::Text* Statistic(engine::World& world, engine::Transform* strip, const std::string& name,
@@ -101,7 +102,7 @@ HandBoardPanel BuildHandBoardPanel(engine::World& world, engine::Transform* hud)
     GameObject* holder = world.CreateObject("HandBoardArea");
     GameObject* root = world.CreateObject("HandBoard", &holder->transform());
     SlotManager* registry = root->AddComponent<SlotManager>();
-    BuildHero(world, &root->transform());
+    built.hero = BuildHero(world, &root->transform());
     for (int hand = 0; hand < kHandCount; ++hand) built.cells.push_back(BuildHand(world, &root->transform(), hand, *registry));
 
     GameObject* target = world.CreateObject("Target", &root->transform());

@@ -25,6 +25,7 @@ struct HandBoardPanel {
     SlotBuyButton* energyBuy = nullptr;    ///< the energy-priced button
     std::vector<Slot*> cells;              ///< the hand cells, hand 0 first
     engine::Transform* target = nullptr;   ///< the practice target above the hero
+    engine::Transform* hero = nullptr;     ///< the hero between the hands
 };
 
 /// Number of hands.

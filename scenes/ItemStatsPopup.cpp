@@ -20,7 +20,7 @@ ItemStatsManager* BuildItemStatsPopup(engine::World& world) {
     // touches meant for the HUD under it.
     engine::GameObject* canvas = ui::ScreenCanvas(world, "ItemStatsCanvas", 25);
     auto* stats = canvas->AddComponent<ItemStatsManager>();
-    const ui::DimmedCard popup = ui::Popup(world, "ItemStatsPanel", &canvas->transform(), {0.0f, 80.0f}, {860.0f, 900.0f});
+    const ui::DimmedCard popup = ui::Popup(world, "ItemStatsPanel", &canvas->transform(), {0.0f, 80.0f}, {980.0f, 900.0f});
     engine::Transform* card = &popup.card->transform();
     const vec4 soft{0.85f, 0.87f, 0.95f, 1.0f};
 
@@ -34,8 +34,8 @@ ItemStatsManager* BuildItemStatsPopup(engine::World& world) {
                                     kFontHeading, kCream);
     stats->itemTypeNameText = ui::Label(world, "ItemType", card, At({0.5f, 1.0f}, {0.0f, -415.0f}, {800.0f, 60.0f}),
                                         "", kFontSmall, kWarm);
-    stats->itemExplainText = ui::Label(world, "ItemExplain", card, At({0.5f, 1.0f}, {0.0f, -500.0f}, {800.0f, 90.0f}),
-                                       "", kFontSmall, soft, engine::TextAnchor::MiddleCenter, false);
+    stats->itemExplainText = ui::Label(world, "ItemExplain", card, At({0.5f, 1.0f}, {0.0f, -500.0f}, {900.0f, 90.0f}),
+                                       "", 36.0f, soft, engine::TextAnchor::MiddleCenter, false);
     stats->itemLevelText = ui::Label(world, "ItemLevel", card, At({0.5f, 1.0f}, {-200.0f, -600.0f}, {360.0f, 80.0f}),
                                      "", kFontBody, kStar);
     stats->itemCooldownText = ui::Label(world, "ItemCooldown", card,

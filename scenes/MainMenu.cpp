@@ -36,7 +36,7 @@ MainMenu BuildMainMenu(engine::World& world, engine::Transform* hud, const Battl
                                 ui::Place{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, 220.0f}, {0.5f, 0.0f}}, kChip,
                                 engine::Image::RoundedRectangle, 48.0f);
     engine::Button* skills = ui::Button(world, "SkillMenuButton", &made.bottomMenu->transform(),
-                                        At({0.5f, 0.5f}, {-250.0f, 0.0f}, {420.0f, 150.0f}), "SKILLS", kSky, kFontMenuButton);
+                                        At({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 150.0f}), "SKILLS", kSky, kFontMenuButton);
     skills->onClick.Add(&menu, &MenuManager::Open_SkillMenu);
     made.skillsButton = skills;
     made.skillTap = &ui::Label(world, "SkillMenuTap", mainTR, At({0.5f, 0.0f}, {0.0f, 290.0f}, {600.0f, 80.0f}),

@@ -58,7 +58,7 @@ void BuildMainScene(engine::World& world) {
     BuildSpawnService(world, hud, managers, topBar, battle);
     BuildBattleField(world, battle);
     BuildCooldownPanel(world, hud, battle.wall);
-    BuildWeaponUpgradeScreen(world, hud, battle.menu, *battle.managers.menu);
+    BuildWeaponUpgradeScreen(world, hud, shop, *battle.managers.menu);
     BuildSkillTrack(world, battle.menu);
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/upgrades/SkillRecords.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -90,8 +91,9 @@ SkillUpgradeButton* BuildRow(World& world, Transform* content, int index) {
 
 // A node's detail panel: name, explanation, and the purchasable, purchased and locked views.
 void BuildDetail(World& world, Transform* area, SkillUpgradeButton* node, int index) {
+    // Every node's panel lies in the same place, and the buyable node's stays open under a tapped
+    // row's: the panel in view takes the taps on it, so none reaches a buy button under it.
     Image* panel = ui::Panel(world, "SkillPanel" + std::to_string(index), area, Fill(), kCard, Image::RoundedRectangle, 40.0f);
-    panel->raycastTarget = false;
     Transform* at = &panel->transform();
     node->skillPanel = &panel->gameObject();
     node->skillNameTextList.emplace_back(
@@ -130,6 +132,11 @@ void BuildDetail(World& world, Transform* area, SkillUpgradeButton* node, int in
     glow->gameObject().SetActive(false);
     node->unlockedParticle = &glow->gameObject();
     panel->gameObject().SetActive(false);
+    // A tapped row's panel is drawn over the others.
+    const engine::Handle<Transform> panelTR = at;
+    node->skillButton->onClick.Add([panelTR] {
+        if (Transform* shown = panelTR.Get()) shown->SetAsLastSibling();
+    });
 }
 
 }  // namespace

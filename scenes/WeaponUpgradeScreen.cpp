@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/MenuManager.h"
-#include "scenes/MainMenu.h"
+#include "scenes/ShopPanel.h"
 #include "uikit/Theme.h"
 #include "uikit/UiFactory.h"
 #include "upgrades/WeaponUpgradeManager.h"
@@ -91,7 +91,7 @@ WeaponUpgradePanel* BuildPanel(World& world, Transform* parent, const WeaponLook
 
 }  // namespace
 
-WeaponUpgradeScreen BuildWeaponUpgradeScreen(World& world, Transform* hud, const MainMenu& mainMenu, MenuManager& menu) {
+WeaponUpgradeScreen BuildWeaponUpgradeScreen(World& world, Transform* hud, const ShopPanel& shop, MenuManager& menu) {
     WeaponUpgradeScreen made;
     engine::GameObject* managerObject = world.CreateObject("WeaponUpgradeManager");
     made.manager = managerObject->AddComponent<WeaponUpgradeManager>();
@@ -134,11 +134,18 @@ WeaponUpgradeScreen BuildWeaponUpgradeScreen(World& world, Transform* hud, const
 
     engine::Button* back = ui::Button(world, "WeaponBackButton", at, At({0.5f, 0.0f}, {0.0f, 180.0f}, {420.0f, 150.0f}),
                                       "BACK", kWarm, kFontMenuButton);
-    back->onClick.Add(&menu, &MenuManager::Open_MainMenu);
+    // Back to the shop the screen was opened from.
+    const engine::Handle<engine::GameObject> root = made.root;
+    back->onClick.Add([root] {
+        if (engine::GameObject* screenObject = root.Get()) screenObject->SetActive(false);
+    });
     made.root->SetActive(false);
 
-    made.openButton = ui::Button(world, "WeaponMenuButton", &mainMenu.bottomMenu->transform(),
-                                 At({0.5f, 0.5f}, {250.0f, 0.0f}, {420.0f, 150.0f}), "WEAPONS", kWarm, kFontMenuButton);
+    // Beside the Battle button, across from ROLL: the shop is up exactly while the run's money
+    // can be spent between waves.
+    made.openButton = ui::Button(world, "WeaponMenuButton", &shop.shop->transform(),
+                                 At({1.0f, 0.0f}, {-130.0f, 120.0f}, {220.0f, 120.0f}), "", kMoney);
+    ui::Label(world, "Label", &made.openButton->transform(), Fill(), "WEAPONS", 32.0f);
     made.openButton->onClick.Add(&menu, &MenuManager::Open_WeaponUpgradeMenu);
     menu.weaponUpgradeMenuGO = made.root;
     return made;

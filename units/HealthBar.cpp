@@ -25,8 +25,15 @@ void HealthBar::HealthBarActive(float maxHelath, float currentHelth, float damag
     active = false;
     if (slider && (damage > 0.0f || healthBar_Type == HealthBarType::Visible))
         slider->gameObject().SetActive(true);
-    if (gameObject().activeInHierarchy())
+    if (gameObject().activeInHierarchy()) {
         StartRoutine(HealthAnimation(maxHelath, currentHelth, damage, damageAnimActive));
+        return;
+    }
+    // A hidden bar has no animation to play, but it must show the right health when it appears
+    // (the wall's bar is hidden while its health is set for the run).
+    const float target = currentHelth - damage;
+    ShowTarget(maxHelath, target);
+    if (sliderImage) sliderImage->color = FillColor(maxHelath != 0.0f ? target / maxHelath : 0.0f);
 }
 
 void HealthBar::StopCoroutine() { StopAllRoutines(); }
@@ -64,6 +71,10 @@ engine::Routine HealthBar::HealthAnimation(float maxHealth, float currentHealth,
         co_await engine::NextFrame{};
         if (c >= 1.0f) break;
     }
+    ShowTarget(maxHealth, target);
+}
+
+void HealthBar::ShowTarget(float maxHealth, float target) {
     if (slider) slider->SetValue(maxHealth != 0.0f ? target / maxHealth : 0.0f);
     ShowNumber(target, nullptr);
 }

@@ -33,8 +33,9 @@ public:
     bool active = false;                          ///< cleared by every update; not read
 
     /// Shows a change of `damage` points from `currentHelth` against `maxHelath` (a negative
-    /// damage is a heal). Shows the slider on damage or for a Visible bar, then animates, but
-    /// only while the bar object is active in the scene. `damageAnimActive` tints the number.
+    /// damage is a heal). Shows the slider on damage or for a Visible bar, then animates while
+    /// the bar object is active in the scene; a hidden bar takes the end state at once.
+    /// `damageAnimActive` tints the number.
     void HealthBarActive(float maxHelath, float currentHelth, float damage, bool damageAnimActive);
     /// Stops every running health animation of the bar.
     void StopCoroutine();
@@ -47,4 +48,5 @@ public:
 private:
     engine::Routine HealthAnimation(float maxHealth, float currentHealth, float damage, bool damageAnim);
     void ShowNumber(float value, const glm::vec4* color);
+    void ShowTarget(float maxHealth, float target);
 };

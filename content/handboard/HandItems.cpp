@@ -1,11 +1,14 @@
 // The hand items: each kind a rounded tile of its colour with a glyph; a level shows as a larger
 // tile with one gold ring per merge and its number in the corner, a cooldown fill round the rim
 // and a small pointer that turns toward the gun's target. Cracks of three stages lie over the
-// tile; at death five shards fly off.
+// tile; at death five shards fly off. Each level holds its gun (the kind's hero gun, stronger
+// with every merge) at the tile's middle, so the shots leave from the item.
 
 #include "content/handboard/HandItems.h"
 
 #include <string>
+
+#include "content/weapons/WeaponTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -26,6 +29,7 @@
 #include "handboard/ItemStone.h"
 #include "handboard/ItemSubSlot.h"
 #include "uikit/UiFactory.h"
+#include "weapons/GunSystem.h"
 
 namespace content {
 
@@ -66,6 +70,17 @@ GameObject* Crack(World& world, Transform* parent, int stage, float side) {
     return root;
 }
 
+/// The gun of one merge level, at the level's middle; its shots turn the item's icons.
+GunSystem* LevelGun(World& world, Item& item, const HandItemKind& kind, int level, Transform* parent) {
+    GameObject* object = world.Instantiate(kind.gun, parent);
+    GunSystem* gun = object ? object->GetComponent<GunSystem>() : nullptr;
+    if (!gun) return nullptr;
+    object->transform().SetLocalPosition(glm::vec3(0.0f));
+    gun->prjectileDamage *= 1.0f + kGunDamagePerLevel * float(level);
+    gun->currentItem = &item;
+    return gun;
+}
+
 /// The look of one merge level: the shown object and, under it, its canvas with the pulse.
 void LevelLook(World& world, Item& item, const HandItemKind& kind, int level) {
     GameObject* shown = world.CreateObject("Level" + std::to_string(level), &item.transform());
@@ -103,6 +118,7 @@ void LevelLook(World& world, Item& item, const HandItemKind& kind, int level) {
     item.break_2_List.push_back(Crack(world, at, 2, side));
     item.break_3_List.push_back(Crack(world, at, 3, side));
 
+    item.itemGunList.push_back(LevelGun(world, item, kind, level, &shown->transform()));
     item.itemSpriteList.push_back(shown);
     item.itemScaleAnimList.push_back(canvasObject);
     item.itemCooldownImages.push_back(cooldown);
@@ -205,8 +221,8 @@ const engine::Registration kRegister([] {
 
 const std::vector<HandItemKind>& HandItemKinds() {
     static const std::vector<HandItemKind> kinds = {
-        {"HandItem_Pistol", "Pistol", 0, 1, "P", 0.30f, 0.55f, 0.85f},
-        {"HandItem_Bomb", "Bomb", 1, 1, "B", 0.85f, 0.35f, 0.30f},
+        {"HandItem_Pistol", "Pistol", 0, 1, "P", kPistolGunTemplate, 0.30f, 0.55f, 0.85f},
+        {"HandItem_Bomb", "Bomb", 1, 1, "B", kBombGunTemplate, 0.85f, 0.35f, 0.30f},
     };
     return kinds;
 }

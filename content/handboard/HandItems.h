@@ -1,7 +1,7 @@
 #pragma once
-// The hand items as the game authors them: one template per kind (a look per merge level with
-// its cooldown fill, turning icon and cracks; the hand images; the break-apart pieces), the
-// creator's pool and the parking cell template.
+// The hand items as the game authors them: one template per kind (a look and a gun per merge
+// level, with its cooldown fill, turning icon and cracks; the hand images; the break-apart
+// pieces), the creator's pool and the parking cell template.
 
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ struct HandItemKind {
     int itemId = 0;            ///< merge identity
     int weight = 1;            ///< selectionProbability
     const char* glyph = "";    ///< the mark in the middle of the look
+    const char* gun = "";      ///< template of the hero gun every level carries
     float r = 1.0f, g = 1.0f, b = 1.0f;  ///< the kind's colour
 };
 
@@ -28,6 +29,8 @@ ItemPoolSettings HandItemPools();
 constexpr int kHandItemLevels = 6;
 /// Name of the creator-row parking cell template.
 inline const char* kParkingCellTemplate = "HandParkingCell";
+/// Damage of a level's gun over its template's, per merge level: level L deals (1 + L x this) times.
+constexpr float kGunDamagePerLevel = 0.5f;
 /// Radius of a hand item's contact circle, world units.
 constexpr float kHandItemRadius = 0.42f;
 

@@ -20,6 +20,7 @@ class Routine;
 class RoutineHandle;
 class RoutineScheduler;
 struct RoutineEntry;
+template <class> class EnabledList;
 class Collider2D;
 class Collider3D;
 struct Collision2D;
@@ -105,6 +106,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class RoutineScheduler;
+    template <class> friend class EnabledList;
     void RunCreate();   // marks created, then BeforeCreate and OnCreate
     void RunDestroy();  // OnDestroy, then AfterDestroy
     GameObject* owner_ = nullptr;
@@ -117,6 +119,9 @@ private:
     bool running_ = false;   // OnEnable ran without a matching OnDisable
     bool pendingStart_ = false;
     uint8_t frameHooks_ = kAllFrameHooks;
+    static constexpr uint32_t kNoHookSlot = ~uint32_t(0);
+    uint32_t hookSlots_[3] = {kNoHookSlot, kNoHookSlot, kNoHookSlot};  // its places in the world's hook lists
+    uint32_t listSlot_ = kNoHookSlot;  // its place in the world's EnabledList of its kind
     RoutineEntry* routines_ = nullptr;  // the scheduler's entries this component owns, newest first
 };
 

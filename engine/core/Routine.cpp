@@ -192,7 +192,9 @@ void RoutineScheduler::ResumeAll() {
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
         RoutineEntry& entry = *entries_[i];
         if (entry.stopped || entry.done || entry.running) continue;
-        if (!entry.owner || entry.owner->IsDestroyed()) {
+        // A destroyed owner has stopped its entries already (routines start only on live owners,
+        // and destroying one stops them all), so only a freed owner is looked for here.
+        if (!entry.owner) {
             entry.stopped = true;
             continue;
         }

@@ -13,17 +13,19 @@ namespace engine {
 class Component;
 class World;
 
-struct RoutineEntry {
-    uint64_t id = 0;
+// What the resume pass reads of every entry each frame (flags, wait, owner) comes first, within
+// one cache line.
+struct alignas(64) RoutineEntry {
+    bool stopped = false;
+    bool done = false;
+    bool running = false;
     Component* owner = nullptr;  // cleared when the owner is freed first
+    WaitState wait;
+    uint64_t id = 0;
     RoutineEntry* ownerPrev = nullptr;  // the owner's other entries
     RoutineEntry* ownerNext = nullptr;
     Routine::Handle root;      // owned: destroyed when the entry ends
     Routine::Handle top;       // innermost nested routine, the one to resume
-    WaitState wait;
-    bool stopped = false;
-    bool done = false;
-    bool running = false;
 };
 
 class RoutineScheduler {

@@ -48,6 +48,13 @@ glm::vec3 QuatToEuler(const glm::quat& rotation) {
     return {Normalise360(x * kRadToDeg), Normalise360(y * kRadToDeg), Normalise360(z * kRadToDeg)};
 }
 
+float QuatToEulerY(const glm::quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+    const float y = std::fabs(sx) < 0.9999f ? std::atan2(m[2][0], m[2][2]) : std::atan2(-m[0][2], m[0][0]);
+    return Normalise360(y * kRadToDeg);
+}
+
 Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),

@@ -105,5 +105,7 @@ private:
 /// Euler helpers with the engine's conventions (degrees; z, then x, then y).
 glm::quat EulerToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEuler(const glm::quat& rotation);  ///< each angle in [0, 360)
+/// QuatToEuler(rotation).y alone, by the same arithmetic, for code that turns about y only.
+float QuatToEulerY(const glm::quat& rotation);
 
 }  // namespace engine

@@ -96,14 +96,38 @@ void World::EndBuild() {
 
 void World::AddHooked(Component& component) {
     for (int hook = 0; hook < 3; ++hook)
-        if (component.frameHooks_ & (1 << hook)) hooked_[hook].push_back(&component);
+        if (component.frameHooks_ & (1 << hook)) {
+            component.hookSlots_[hook] = uint32_t(hooked_[hook].size());
+            hooked_[hook].push_back(&component);
+            hookedRunning_[hook].push_back(component.running_);
+        }
+}
+
+void World::SetRunning(Component& component, bool running) {
+    component.running_ = running;
+    for (int hook = 0; hook < 3; ++hook)
+        if (component.hookSlots_[hook] != Component::kNoHookSlot) hookedRunning_[hook][component.hookSlots_[hook]] = running;
+}
+
+// After entries left the hook lists: each component's places and flags again.
+void World::RenumberHooked() {
+    for (int hook = 0; hook < 3; ++hook) {
+        const std::vector<Component*>& list = hooked_[hook];
+        hookedRunning_[hook].resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i]->hookSlots_[hook] = uint32_t(i);
+            hookedRunning_[hook][i] = list[i]->running_;
+        }
+    }
 }
 
 // Components added while the hook runs wait for the next round.
 void World::RunHook(int hook, void (Component::*call)()) {
     const std::vector<Component*>& list = hooked_[hook];
+    const std::vector<uint8_t>& running = hookedRunning_[hook];
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        if (!running[i]) continue;
         Component* component = list[i];
         if (component->running_ && component->started_ && !component->IsDestroyed()) (component->*call)();
     }
@@ -119,7 +143,7 @@ void World::AdoptComponent(Component& component) {
 void World::EnableComponent(Component& component) {
     if (component.running_ || !component.enabled_ || component.IsDestroyed() || !component.created_) return;
     if (!component.owner_->live_ || !component.owner_->activeInHierarchy()) return;
-    component.running_ = true;
+    SetRunning(component, true);
     if (!component.started_ && !component.pendingStart_) {
         component.pendingStart_ = true;
         pendingStarts_.push_back(&component);
@@ -129,7 +153,7 @@ void World::EnableComponent(Component& component) {
 
 void World::DisableComponent(Component& component) {
     if (!component.running_) return;
-    component.running_ = false;
+    SetRunning(component, false);
     component.OnDisable();
 }
 
@@ -428,7 +452,7 @@ void World::CollectGarbage() {
         }
         for (Component* part : parts) {
             if (part->running_) {
-                part->running_ = false;
+                SetRunning(*part, false);
                 part->OnDisable();
             }
         }
@@ -460,6 +484,7 @@ void World::CollectGarbage() {
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                       [](const std::unique_ptr<GameObject>& o) { return o->pendingFree_; }),
                        objects_.end());
+        RenumberHooked();
     }
 }
 

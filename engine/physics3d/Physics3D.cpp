@@ -503,7 +503,20 @@ void Physics3D::WriteBack(Rigidbody& body) {
 
 // ---------------------------------------------------------------- trigger contacts
 
+// Two spheres are Bullet's own sphere pair test done in place: overlap when the centres are closer
+// than the sum of the radii (the same float arithmetic, so the same answer), without making and
+// freeing a collision algorithm and a contact manifold for every pair in every step.
 bool Physics3D::Touching(Collider3D& a, Collider3D& b) {
+    const btCollisionObject& objectA = a.state_->object;
+    const btCollisionObject& objectB = b.state_->object;
+    const btCollisionShape* shapeA = objectA.getCollisionShape();
+    const btCollisionShape* shapeB = objectB.getCollisionShape();
+    if (shapeA->getShapeType() == SPHERE_SHAPE_PROXYTYPE && shapeB->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btVector3 between = objectA.getWorldTransform().getOrigin() - objectB.getWorldTransform().getOrigin();
+        const btScalar reach = static_cast<const btSphereShape*>(shapeA)->getRadius() +
+                               static_cast<const btSphereShape*>(shapeB)->getRadius();
+        return between.length() < reach;
+    }
     OverlapResult result;
     world_->contactPairTest(&a.state_->object, &b.state_->object, result);
     return result.overlapping;
@@ -533,8 +546,8 @@ void Physics3D::FindContacts() {
     for (Group& group : groups_) group.members.clear();
     for (uint32_t i = 0; i < candidates_.size(); ++i) GroupOf(candidates_[i].layer, candidates_[i].trigger).members.push_back(i);
     auto test = [this](const Candidate& a, const Candidate& b) {
-        if (a.object == b.object || (a.body && a.body == b.body)) return;
         if (a.max.y() < b.min.y() || b.max.y() < a.min.y() || a.max.z() < b.min.z() || b.max.z() < a.min.z()) return;
+        if (a.object == b.object || (a.body && a.body == b.body)) return;
         if (!Touching(*a.collider, *b.collider)) return;
         const bool ordered = a.collider->creationOrder() < b.collider->creationOrder();
         found_.push_back({ordered ? a.collider : b.collider, ordered ? b.collider : a.collider, false});

@@ -54,10 +54,14 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
+    // The step's fall and damping, worked out once for every particle.
+    const float fall = gravity * dt;
+    const bool damped = drag > 0.0f;
+    const float keep = std::max(0.0f, 1.0f - drag * dt);
     for (Particle& particle : particles_) {
         particle.age += dt;
-        particle.velocity.y -= gravity * dt;
-        if (drag > 0.0f) particle.velocity *= std::max(0.0f, 1.0f - drag * dt);
+        particle.velocity.y -= fall;
+        if (damped) particle.velocity *= keep;
         particle.position += particle.velocity * dt;
     }
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),

@@ -5,11 +5,11 @@
 // object is active, except one destroyed this frame (IsDestroyed()), which callers skip.
 //
 // Pooled objects come and go many times a frame, so enlisting and leaving cost the same however
-// long the list is: a leaver's place is blanked and the blanks are closed up (order kept) when
-// the list is next read.
+// long the list is and allocate nothing once the list has grown: each item keeps its place in
+// the list, a leaver's place is blanked, and the blanks are closed up (order kept) when the list
+// is next read.
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -32,16 +32,16 @@ public:
     /// Adds `item` to its world's list.
     static void Enlist(T* item) {
         auto& list = item->world().template GetSystem<EnabledList<T>>();
-        if (list.places_.emplace(item, list.items_.size()).second) list.items_.push_back(item);
+        if (item->listSlot_ != Component::kNoHookSlot) return;
+        item->listSlot_ = uint32_t(list.items_.size());
+        list.items_.push_back(item);
     }
     /// Takes `item` out of its world's list.
     static void Delist(T* item) {
         auto* list = item->world().template FindSystem<EnabledList<T>>();
-        if (!list) return;
-        const auto found = list->places_.find(item);
-        if (found == list->places_.end()) return;
-        list->items_[found->second] = nullptr;
-        list->places_.erase(found);
+        if (!list || item->listSlot_ == Component::kNoHookSlot) return;
+        list->items_[item->listSlot_] = nullptr;
+        item->listSlot_ = Component::kNoHookSlot;
         ++list->blanks_;
     }
     /// The list of `world`, or nullptr when nothing of the kind was ever enabled there.
@@ -57,15 +57,14 @@ private:
         size_t kept = 0;
         for (T* item : items_)
             if (item) {
-                places_[item] = kept;
+                item->listSlot_ = uint32_t(kept);
                 items_[kept++] = item;
             }
         items_.resize(kept);
         blanks_ = 0;
     }
 
-    mutable std::vector<T*> items_;                     // enabled ones; nullptr where one left
-    mutable std::unordered_map<const T*, size_t> places_;  // each item's index in items_
+    mutable std::vector<T*> items_;  // enabled ones; nullptr where one left
     mutable size_t blanks_ = 0;
 };
 

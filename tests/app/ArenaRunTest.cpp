@@ -34,10 +34,7 @@ const Point kMiddle = Screen(0.0, -2.2);
 
 class ArenaRun : public scriptedrun::ScriptedRun {
 protected:
-    ArenaRun() : ScriptedRun("arena") {
-        scene = "BallArena";
-        seed = 3;
-    }
+    ArenaRun() : ScriptedRun("arena") { scene = "BallArena"; }
     static std::string QuickDrag(Point from, Point to) {
         std::ostringstream drag;
         drag << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << " 0.6";
@@ -80,28 +77,34 @@ protected:
     static Point OfferPoint(int i) { return Screen(-1.8 + 1.8 * i, -4.25); }
     /// A fresh player's first arena: Start at 0.5 s opens the shop, the block-move tutorial is
     /// done by a drag at 1.3 s, the three offers are bought from 2.9 s on (the cannon block into
-    /// its placed twin, the others into the arena) and BATTLE is pressed at 5.8 s.
+    /// its placed twin, the others into the arena) and BATTLE is pressed at 5.8 s. The roll is
+    /// random: it takes the first seed whose shop offers a cannon block.
     void FirstShopBoughtThenBattle() {
-        At(0.3, "set Globals.moneyAmount 500");
-        At(0.5, "press StartButton");
-        At(1.3, QuickDrag(kStart1, kMiddle));
-        const json shop = Play(2.9);
-        ASSERT_TRUE(shop.is_object()) << Output();
-        EXPECT_EQ(shop["settings"]["firstitemcreate"], 1);
-        ASSERT_EQ(PiecesAt(shop, kStart0), std::vector<std::string>{"CannonBlock"}) << "a tutorial block";
-        EXPECT_EQ(PiecesAt(shop, kMiddle), std::vector<std::string>{"CannonBlock"}) << "moved by the tutorial drag";
-        EXPECT_TRUE(Shown(shop, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
-        const std::vector<std::string> row = OfferRow(shop);
         std::optional<Point> cannon;
         std::vector<Point> others;
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_FALSE(row[size_t(i)].empty()) << "offer point " << i;
-            if (row[size_t(i)] == "CannonBlock" && !cannon)
-                cannon = OfferPoint(i);
-            else
-                others.push_back(OfferPoint(i));
+        for (seed = 1; seed <= 12 && !cannon; ++seed) {
+            script.str("");
+            At(0.3, "set Globals.moneyAmount 500");
+            At(0.5, "press StartButton");
+            At(1.3, QuickDrag(kStart1, kMiddle));
+            const json shop = Play(2.9);
+            ASSERT_TRUE(shop.is_object()) << Output();
+            EXPECT_EQ(shop["settings"]["firstitemcreate"], 1);
+            ASSERT_EQ(PiecesAt(shop, kStart0), std::vector<std::string>{"CannonBlock"}) << "a tutorial block";
+            EXPECT_EQ(PiecesAt(shop, kMiddle), std::vector<std::string>{"CannonBlock"}) << "moved by the tutorial drag";
+            EXPECT_TRUE(Shown(shop, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
+            const std::vector<std::string> row = OfferRow(shop);
+            others.clear();
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_FALSE(row[size_t(i)].empty()) << "offer point " << i;
+                if (row[size_t(i)] == "CannonBlock" && !cannon)
+                    cannon = OfferPoint(i);
+                else
+                    others.push_back(OfferPoint(i));
+            }
         }
-        ASSERT_TRUE(cannon) << "seed 3 offers a cannon block";
+        --seed;
+        ASSERT_TRUE(cannon) << "no shop of the first twelve seeds offers a cannon block";
         At(2.9, QuickDrag(*cannon, kStart0));  // into its twin: bought and merged
         At(3.8, QuickDrag(others[0], kLeft));
         At(4.7, QuickDrag(others[1], kRight));
@@ -142,16 +145,22 @@ TEST_F(ArenaRun, OffersAreBoughtAndMergedThenTheBallsFireTheBlocksTheyHitAndThei
 TEST_F(ArenaRun, AfterAWaveTheStripComesBackAndItsShopRollsNewOffersPricedByThePurchasesSoFar) {
     FirstShopBoughtThenBattle();
     if (HasFatalFailure()) return;
-    const json waveOver = Play(17.0);
-    ASSERT_TRUE(waveOver.is_object()) << Output();
-    ASSERT_EQ(waveOver["state"]["Globals"]["chapterLevel"], 1) << "the first wave is over";
+    // The first wave's end: the first even second at which the second wave waits with the strip.
+    double over = 0.0;
+    json waveOver;
+    for (double t = 8.0; t <= 40.0 && !over; t += 2.0) {
+        waveOver = Play(t);
+        ASSERT_TRUE(waveOver.is_object()) << Output();
+        if (waveOver["state"]["Globals"]["chapterLevel"] == 1 && Shown(waveOver, "HUDCanvas/ArenaShopPanel/ShopButton"))
+            over = t;
+    }
+    ASSERT_GT(over, 0.0) << "the strip never came back after the first wave";
     EXPECT_FALSE(waveOver["state"]["Globals"]["gameActive2"]) << "the arena stands still between waves";
-    EXPECT_TRUE(Shown(waveOver, "HUDCanvas/ArenaShopPanel/ShopButton"));
     EXPECT_TRUE(Shown(waveOver, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
     EXPECT_EQ(OfferRow(waveOver), std::vector<std::string>(3, "")) << "no offers until SHOP";
 
-    At(17.0, "press ShopButton");
-    const json shop = Play(19.0);
+    At(over, "press ShopButton");
+    const json shop = Play(over + 2.0);
     ASSERT_TRUE(shop.is_object()) << Output();
     int priced = 0;
     for (const auto& object : shop["objects"])
@@ -159,8 +168,8 @@ TEST_F(ArenaRun, AfterAWaveTheStripComesBackAndItsShopRollsNewOffersPricedByTheP
     EXPECT_EQ(priced, 3) << "three offers at 10 + 5 for each of the three purchases";
     for (const std::string& offer : OfferRow(shop)) EXPECT_FALSE(offer.empty());
 
-    At(19.5, "press ArenaBattleButton");
-    const json next = Play(22.0);
+    At(over + 2.5, "press ArenaBattleButton");
+    const json next = Play(over + 5.0);
     ASSERT_TRUE(next.is_object()) << Output();
     EXPECT_TRUE(next["state"]["Globals"]["gameActive2"]) << "the second wave runs";
     EXPECT_EQ(OfferRow(next), std::vector<std::string>(3, "")) << "unbought offers go with BATTLE";

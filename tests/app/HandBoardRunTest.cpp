@@ -1,8 +1,8 @@
 // The hand board played through the game binary by taps and drags alone (`--scene HandBoard`).
 // The creator makes its starting item and NEW ITEM three more; each flies to a free hand cell. Two
 // of one kind are merged by a drag, the survivor is dragged into the hand that freed, a new item
-// takes the survivor's old hand, and USE fires every placed item at the target: three uses crack
-// them, the fourth breaks them apart into flying pieces. The buy buttons show their prices and
+// takes the survivor's old hand, and USE fires every placed item's gun at the practice enemy: the
+// shots hit it, three uses crack the items, the fourth breaks them apart into flying pieces. The buy buttons show their prices and
 // open by the money and energy held.
 
 #include <sys/wait.h>
@@ -122,6 +122,7 @@ TEST_F(HandBoardRun, ItemsAreMadeMergedDraggedWornDownAndBrokenApartWhileTheBuyB
     for (double t : {6.2, 6.4, 6.6}) At(t, "press UseButton");
     dump = Play(6.8);
     EXPECT_EQ(ItemsInHands(dump).size(), 4u) << "worn, not broken";
+    EXPECT_GT(Count(dump, "Effects/PointText/"), 0) << "the guns' shots hit the enemy and show their damage";
     EXPECT_GT(Count(dump, "/Crack1/"), 0);
     EXPECT_GT(Count(dump, "/Crack2/"), 0);
 

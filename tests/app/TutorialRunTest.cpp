@@ -30,18 +30,6 @@ protected:
         }
         return false;
     }
-    /// The screen point of a board cell (its background: a cell the tutorial switched off takes
-    /// no touches but still shows).
-    static Point CellPoint(const json& dump, const std::string& cell) {
-        const std::string end = "/" + cell + "/Sprites";
-        for (const auto& object : dump["objects"]) {
-            const std::string path = object["path"];
-            if (path.size() >= end.size() && path.substr(path.size() - end.size()) == end)
-                return Point{object["point"][0], object["point"][1]};
-        }
-        ADD_FAILURE() << "no cell " << cell;
-        return Point{0, 0};
-    }
     static std::optional<Point> OfferNamed(const json& dump, const std::string& part) {
         for (const auto& [name, point] : Offers(dump))
             if (name.find(part) != std::string::npos) return point;

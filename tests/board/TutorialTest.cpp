@@ -211,6 +211,26 @@ TEST_F(Tutorial, AFinishedTutorialStartsNoPromptAtStart) {
     EXPECT_NE(Active("RollButton"), nullptr);
 }
 
+TEST_F(Tutorial, AnUnfinishedTutorialStartsAgainFromItsFirstStepAtTheNextSceneLoad) {
+    engine::Settings::SetInt("itemdroptutorial", 4);  // left after the booster was placed
+    ASSERT_TRUE(world->LoadSceneNow("MainScene"));
+    Run(1.5f);
+    tutorial = MergeTutorialManager::Instance;
+    EXPECT_EQ(Step(), 0);
+    EXPECT_EQ(engine::Settings::GetInt("tutorialsequence"), 0);
+    EXPECT_EQ(Offer(0), nullptr);
+    Items* soldier = Offer(1);
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_TRUE(soldier->isSoldierItem);
+    EXPECT_TRUE(soldier->isFree);
+    EXPECT_EQ(Offer(2), nullptr);
+
+    ASSERT_TRUE(Press("StartButton"));
+    EXPECT_EQ(Step(), 1);
+    EXPECT_TRUE(tutorial->handAnimActive);
+    EXPECT_EQ(tutorial->firstItem_TR.Get(), &soldier->transform()) << "the hand points at the new scene's item";
+}
+
 TEST_F(Tutorial, AHandWhosePointIsGoneHoldsStillUntilThePromptEnds) {
     ASSERT_TRUE(Press("StartButton"));
     Frames(10);

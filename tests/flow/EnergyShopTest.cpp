@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/EnergyManager.h"
+#include "flow/EnergyPoint.h"
 #include "flow/Globals.h"
 #include "handboard/Item.h"
 #include "handboard/ItemCreatorSubPanel.h"
@@ -319,4 +320,14 @@ TEST_F(EnergyShop, WithoutTwoEqualItemsTheMergeTutorialWaitsForALaterPurchase) {
     Run(1.0f);
     EXPECT_EQ(engine::Settings::GetInt("mergetutorial"), 1);
     EXPECT_EQ(energy->tutorialItemList.size(), 2u);
+}
+
+TEST_F(EnergyShop, AnEnergyPointArrivingCreditsTheWalletThroughTheShopSoItsLabelCountsUp) {
+    energy->StartGame();
+    auto* point = world->CreateObject("EnergyPoint")->AddComponent<EnergyPoint>();
+    point->banknotValue = 2;
+    point->MoneyStart(false, false);
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(Globals::currentEnergy, 2.0f);
+    EXPECT_EQ(energy->energyText->text, "2");
 }

@@ -1,8 +1,9 @@
-// Hand items: the flight to a free hand cell, the drag, the additive merge, the crack stages and
-// the burst into pieces.
+// Hand items: the flight to a free hand cell, the drag, the additive merge, the level guns, the
+// crack stages and the burst into pieces.
 
 #include <gtest/gtest.h>
 
+#include "content/units/EnemyTemplates.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,7 +14,11 @@
 #include "handboard/BrokenPart.h"
 #include "handboard/ItemBrokenList.h"
 #include "tests/handboard/HandBoardTestWorld.h"
+#include "units/AIHealthController.h"
+#include "units/Enemy.h"
+#include "units/PlayerManager.h"
 #include "weapons/BulletSpawnManager.h"
+#include "weapons/SingleShotGun.h"
 
 namespace {
 
@@ -130,10 +135,56 @@ TEST_F(HandBoardTestWorld, TwoItemsOfOneKindMergeIntoTheSurvivorWhoseLevelGrowsB
     EXPECT_TRUE(survivor->itemSpriteList[2]->activeSelf());
     EXPECT_FALSE(survivor->itemSpriteList[1]->activeSelf());
     EXPECT_TRUE(survivor->mergeParticleList[1]->activeSelf());
+    EXPECT_EQ(survivor->itemGun.Get(), survivor->itemGunList[2].Get()) << "the level reached brings its gun";
     EXPECT_EQ(Occupant(3), survivor);
     EXPECT_EQ(Occupant(2), nullptr);
     EXPECT_EQ(registry().allItemSlot.size(), 1u);
     EXPECT_EQ(engine::Settings::GetInt("mergetutorial"), 2);
+}
+
+TEST_F(HandBoardTestWorld, EachLevelHoldsAStrongerGunWhoseShotLeavesTheItemHitsTheTargetAndTurnsTheItemsIcons) {
+    // A registry with one standing enemy and a spawn service; the board has no base, so the
+    // guns range from where they are.
+    AllowMissingWiring();
+    AllowError("has no range origin");
+    auto* spawner = world->CreateObject("SpawnService")->AddComponent<BulletSpawnManager>();
+    content::UseEffectTemplates(*spawner);
+    auto* enemies = world->CreateObject("Registry")->AddComponent<PlayerManager>();
+    for (const content::HandItemKind& kind : content::HandItemKinds()) {
+        SCOPED_TRACE(kind.templateName);
+        creator().itemPoolList = {kind.templateName};
+        Item* item = Made(1);
+        ASSERT_EQ(item->itemGunList.size(), size_t(item->itemMaxLevel));
+        for (size_t level = 0; level < item->itemGunList.size(); ++level) {
+            ASSERT_TRUE(item->itemGunList[level]);
+            EXPECT_EQ(item->itemGunList[level]->currentItem.Get(), item);
+            if (level > 0) {
+                EXPECT_GT(item->itemGunList[level]->prjectileDamage, item->itemGunList[level - 1]->prjectileDamage);
+            }
+        }
+        auto* gun = dynamic_cast<SingleShotGun*>(item->itemGun.Get());
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun, item->itemGunList[1].Get());
+
+        // Up and to the left: 45 degrees from the item's up toward -x.
+        Enemy* enemy = world->Instantiate(EnemyTemplateName(EnemyType::Duck_Standard), At(*item) + glm::vec3(-1.5f, 1.5f, 0.0f))
+                           ->GetComponent<Enemy>();
+        enemy->byBoss = true;  // stands where it is
+        auto* health = enemy->GetComponent<AIHealthController>();
+        health->maxHealth = health->currentHealth = 1000.0f;
+        enemies->AddEnemyList(enemy);
+        Frames(1);
+        const float shot = gun->ShotDamage();
+        gun->ManuelAttack();
+        Run(1.0f);
+        EXPECT_FLOAT_EQ(health->currentHealth, 1000.0f - shot);
+        const glm::quat turned = item->itemIconImages[1]->localRotation();
+        EXPECT_NEAR(std::abs(glm::dot(turned, engine::EulerToQuat({0.0f, 0.0f, 45.0f}))), 1.0f, 1e-3f);
+        enemies->enemyList.clear();
+        world->Destroy(&enemy->gameObject());
+        creator().ReRoll();
+        Frames(1);
+    }
 }
 
 TEST_F(HandBoardTestWorld, ItemsThatCannotMergeSwapTheMoverInAndTheOccupantToAnotherFreeHand) {

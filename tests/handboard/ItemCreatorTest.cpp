@@ -91,6 +91,28 @@ TEST_F(HandBoardTestWorld, ARerollDestroysTheCreatorsItemsAndLeavesTheirHandsFre
     EXPECT_TRUE(creator().currentItemList.empty());
 }
 
+TEST_F(HandBoardTestWorld, ARerollDestroysEveryParkedItemAndKeepsTheRowsParkingCells) {
+    // Three items parked in the row's three cells, as a scene parks them.
+    std::vector<engine::Handle<Item>> parked;
+    for (size_t i = 0; i < 3; ++i) {
+        Item* item = Made();
+        item->SlotOutItem();
+        ItemSubSlot* cell = creator().itemSubSlotList[i].Get();
+        item->targetSubSlot = cell;
+        cell->currentItem = item;
+        parked.push_back(item);
+    }
+    creator().ReRoll();
+    Frames(1);
+    for (const auto& item : parked) EXPECT_FALSE(item);
+    EXPECT_TRUE(creator().currentItemList.empty());
+    ASSERT_EQ(creator().itemSubSlotList.size(), 3u);
+    for (const auto& cell : creator().itemSubSlotList) {
+        ASSERT_TRUE(cell);
+        EXPECT_FALSE(cell->currentItem);
+    }
+}
+
 TEST_F(HandBoardTestWorld, AParkingCellIsAddedInTheMiddleOfTheRowAndTheLastOneIsNeverRemoved) {
     std::vector<ItemSubSlot*> row;
     for (const auto& cell : creator().itemSubSlotList) row.push_back(cell.Get());

@@ -103,6 +103,18 @@ protected:
         }
         return std::nullopt;
     }
+    /// The screen point of a board cell (its background: a cell the tutorial switched off takes
+    /// no touches but still shows).
+    static Point CellPoint(const json& dump, const std::string& cell) {
+        const std::string end = "/" + cell + "/Sprites";
+        for (const auto& object : dump["objects"]) {
+            const std::string path = object["path"];
+            if (path.size() >= end.size() && path.substr(path.size() - end.size()) == end)
+                return Point{object["point"][0], object["point"][1]};
+        }
+        ADD_FAILURE() << "no cell " << cell;
+        return Point{0, 0};
+    }
     /// The shop's offers (template name and screen point), left to right.
     static std::vector<std::pair<std::string, Point>> Offers(const json& dump) {
         std::vector<std::pair<std::string, Point>> offers;

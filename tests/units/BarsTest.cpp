@@ -91,13 +91,19 @@ TEST_F(Bars, TheFillGoesFromRedThroughYellowToGreenWithTheFraction) {
     EXPECT_NEAR(fill->color.g, bar->FillColor(0.5f).g, 0.05f);
 }
 
-TEST_F(Bars, ABarThatIsNotActiveSkipsItsAnimation) {
+// A hidden bar plays no animation, yet shows the health it was given once it appears: the wall's
+// bar is hidden while a skill raises its health for the run, and then read the template's number.
+TEST_F(Bars, AHiddenBarSkipsItsAnimationButShowsItsTargetWhenItAppears) {
     HealthBar* bar = MakeHealthBar(HealthBarType::Visible, true);
-    text->text = "untouched";
+    text->text = "100";
     bar->gameObject().SetActive(false);
+    bar->HealthBarActive(110.0f, 110.0f, 0.0f, false);
+    EXPECT_EQ(text->text, "110");
     bar->HealthBarActive(100.0f, 60.0f, 10.0f, false);
-    Run(0.3f);
-    EXPECT_EQ(text->text, "untouched");
+    bar->gameObject().SetActive(true);
+    EXPECT_EQ(text->text, "50");
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    EXPECT_EQ(fill->color, bar->FillColor(0.5f));
 }
 
 TEST_F(Bars, ArmourIsCountedDownTruncatedAndItsPanelHiddenAtZero) {
