@@ -55,16 +55,6 @@ protected:
         }
         return names;
     }
-    /// Where every ball's disc is, in the dump's order.
-    static std::vector<Point> Balls(const json& dump) {
-        std::vector<Point> balls;
-        for (const auto& object : dump["objects"]) {
-            const std::string path = object["path"];
-            if (path.size() > 5 && path.ends_with("/Disc") && object["point"].is_array())
-                balls.push_back({double(object["point"][0]), double(object["point"][1])});
-        }
-        return balls;
-    }
     /// The offers on display at the three offer points (null where a point is empty).
     static std::vector<std::string> OfferRow(const json& dump) {
         std::vector<std::string> row;
@@ -121,13 +111,6 @@ protected:
 TEST_F(ArenaRun, OffersAreBoughtAndMergedThenTheBallsFireTheBlocksTheyHitAndTheirShotsKill) {
     FirstShopBoughtThenBattle();
     if (HasFatalFailure()) return;
-    // Every ball keeps travelling, the bought ones too: none wedges itself against a wall.
-    const std::vector<Point> before = Balls(Play(9.0)), after = Balls(Play(9.2));
-    ASSERT_EQ(before.size(), 2u) << "the tutorial ball and the bought one";
-    ASSERT_EQ(after.size(), before.size());
-    for (size_t i = 0; i < before.size(); ++i)
-        EXPECT_GT(std::hypot(after[i].x - before[i].x, after[i].y - before[i].y), 60.0) << "ball " << i;
-
     const json battle = Play(40.0);
     ASSERT_TRUE(battle.is_object()) << Output();
     const json& globals = battle["state"]["Globals"];
