@@ -27,8 +27,11 @@ using glm::vec4;
 // Cells of both rooms stand in one row of six columns, one cell step apart, so that a wide item
 // at the end of room A reaches into room B.
 constexpr float kTopRowY = 1.6f;
+// The shop has a cell for every item of the scene (two rows of four), so an item taken back
+// always finds a free one: a cell the shop adds stands on top of another.
 constexpr float kShopY = -2.4f;
-constexpr float kShopCellX[kFurnitureShopCells] = {-2.6f, -1.1f, 0.4f, 1.9f};
+constexpr float kShopRowStep = 1.0f;
+constexpr float kShopCellX[kFurnitureShopColumns] = {-2.6f, -1.15f, 0.3f, 1.75f};
 
 glm::vec3 CellPosition(int room, int row, int column) {
     const float x = (float(room * kFurnitureRoomColumns + column) - 2.5f) * content::kFurnitureCellStep;
@@ -108,15 +111,18 @@ FurnitureBoard BuildFurnitureBoard(engine::World& world) {
     built.shop = shopObject->AddComponent<ItemsCreatorSubPanels>();
     built.shop->SetEnabled(false);
     built.shop->itemSubSlotPrefab = content::kFurnitureShopCellTemplate;
-    ui::RoundedShape(world, "Strip", &shopObject->transform(), ShapeRenderer::RoundedRectangle, {6.3f, 1.1f},
-                     {-0.15f, 0.0f, 0.0f}, {0.18f, 0.12f, 0.08f, 0.95f}, 1);
-    for (float x : kShopCellX) {
-        GameObject* cell = world.Instantiate(content::kFurnitureShopCellTemplate, &shopObject->transform());
-        cell->transform().SetLocalPosition({x, 0.0f, 0.0f});
-        auto* subSlot = cell->GetComponent<ItemSubSlots>();
-        subSlot->itemCreatorSubPanel = built.shop;
-        built.shop->itemSubSlotList.push_back(subSlot);
-    }
+    const float rows = float(kFurnitureShopRows);
+    ui::RoundedShape(world, "Strip", &shopObject->transform(), ShapeRenderer::RoundedRectangle,
+                     {6.3f, 0.1f + rows * kShopRowStep}, {-0.1f, -0.5f * (rows - 1.0f) * kShopRowStep, 0.0f},
+                     {0.18f, 0.12f, 0.08f, 0.95f}, 1);
+    for (int row = 0; row < kFurnitureShopRows; ++row)
+        for (float x : kShopCellX) {
+            GameObject* cell = world.Instantiate(content::kFurnitureShopCellTemplate, &shopObject->transform());
+            cell->transform().SetLocalPosition({x, -float(row) * kShopRowStep, 0.0f});
+            auto* subSlot = cell->GetComponent<ItemSubSlots>();
+            subSlot->itemCreatorSubPanel = built.shop;
+            built.shop->itemSubSlotList.push_back(subSlot);
+        }
     shopObject->SetLayerRecursively(engine::Layers::NameToLayer("Board"));
 
     const int cellsPerRoom = kFurnitureRows * kFurnitureRoomColumns;

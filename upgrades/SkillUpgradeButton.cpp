@@ -97,10 +97,17 @@ void SkillUpgradeButton::CheckEnoughMoney() {
 }
 
 void SkillUpgradeButton::BuyButtonClick() {
-    StartRoutine(BuyDelay());
+    // The purchase runs on the manager's object, which is always active: a menu closed within
+    // the purchase's 0.1 s would end a sequence on the node and leave the track's views stale
+    // (the bought node still buyable, with no buy button, the next one locked).
+    SkillUpgradeManager* manager = SkillUpgradeManager::Need("SkillUpgradeButton.BuyButtonClick");
+    if (manager)
+        manager->StartRoutine(BuyDelay());
+    else
+        StartRoutine(BuyDelay());
     if (engine::Settings::GetInt("upgradetuto", 0) == 0) {
         engine::Settings::SetInt("upgradetuto", 1);
-        if (SkillUpgradeManager* manager = SkillUpgradeManager::Instance) Show(manager->menuTapGO, true);
+        if (manager) Show(manager->menuTapGO, true);
     }
 }
 
@@ -111,12 +118,13 @@ engine::Routine SkillUpgradeButton::BuyDelay() {
     Globals::skillLevel += 1;
     engine::Settings::SetInt("skillLevel", Globals::skillLevel);
     // The ability is stored in the same step as the spent stars and the track position, so no
-    // purchase is left half made (a menu closed or a game quit within the wait below).
-    SkillUpgradeManager* manager = SkillUpgradeManager::Need("SkillUpgradeButton.BuyButtonClick");
+    // purchase is left half made (a game quit within the wait below).
+    SkillUpgradeManager* manager = SkillUpgradeManager::Instance;
     if (manager) manager->AddAbility(_skillType, value);
+    const engine::Handle<SkillUpgradeButton> self = this;
     co_await engine::WaitForSeconds(kBuyDelay);
     manager = SkillUpgradeManager::Instance;
-    if (!manager) co_return;
+    if (!manager || !self) co_return;
     manager->AfterPurchase();
     manager->InitAllSkills();
     SkillLevelCheck();

@@ -146,17 +146,28 @@ bool Projectile::TargetLives() const {
     return true;
 }
 
+// Each handle is resolved once: the alive test and the aim read the same target and unit.
 glm::vec3 Projectile::TrackAim(glm::vec3* lastAim) const {
-    if (TargetLives()) *lastAim = LaunchAim(*lastAim);
+    const engine::Transform* target = targetTr.Get();
+    if (!target) return *lastAim;
+    const Enemy* unit = enemy.Get();
+    if (unit) {
+        if (!unit->enemyAlive) return *lastAim;
+    } else if (const Soldier* soldierUnit = soldier.Get(); soldierUnit && !soldierUnit->soldierAlive) {
+        return *lastAim;
+    }
+    *lastAim = AimOf(*target, unit);
     return *lastAim;
 }
 
 glm::vec3 Projectile::LaunchAim(glm::vec3 fallback) const {
     const engine::Transform* target = targetTr.Get();
-    if (!target) return fallback;
-    const Enemy* unit = enemy.Get();
-    const engine::Transform* aim = unit && unit->projectileTargetTR ? unit->projectileTargetTR.Get() : target;
-    return aim->position();
+    return target ? AimOf(*target, enemy.Get()) : fallback;
+}
+
+glm::vec3 Projectile::AimOf(const engine::Transform& target, const Enemy* unit) {
+    const engine::Transform* point = unit ? unit->projectileTargetTR.Get() : nullptr;
+    return (point ? *point : target).position();
 }
 
 float Projectile::RangeScaledRate(float d0) const { return attackRange / d0 * speed; }

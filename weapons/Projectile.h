@@ -35,8 +35,6 @@ class Targeter;
 /// The numbers and references of one shot: written by the spawn service, read by the flights.
 struct ProjectileShot {
     bool iceActive = false;            ///< slow flag of an explosive bullet
-    float speed = 0.0f;                ///< flight rate (see the progress formulas), 1/s
-    float rotationSpeed = 0.0f;        ///< turn or spin rate, degrees per second
     float damage = 0.0f;               ///< base damage of one hit, points
     float damageFactor = 1.0f;         ///< multiplier of the ball family and cannon ball hits
     float criticalRatio = 0.0f;        ///< not read
@@ -54,15 +52,19 @@ struct ProjectileShot {
     float attackCooldown = 0.0f;       ///< the gun's interval, seconds; not read
     float explosionRadius = 0.0f;      ///< splash radius and final explosion radius, world units
     engine::Handle<Target> _target;    ///< target marker stored by the coloured-ball spawners
-    engine::Handle<engine::Transform> targetTr;  ///< the object the final hit goes to
-    engine::Handle<Enemy> enemy;       ///< the target's enemy, if any: aim point and alive flag
-    engine::Handle<Soldier> soldier;   ///< the target's soldier, if any
     engine::Handle<Targeter> targeter; ///< not read
     engine::Handle<GunSystem> gunSystem;  ///< the firing gun
     int hitCount = 0;                  ///< not read
     bool strongestWeapon = false;      ///< the gun's hand-throw flag; not read
     bool ballGO_openActive = false;    ///< not read
     float curveFactor = 0.0f;          ///< depth of a ball flight's dip, world units
+    // Read by a flight every frame: kept together at the end, beside the flight flags of the
+    // projectile that follow, so that a frame of flight touches few cache lines.
+    float speed = 0.0f;                ///< flight rate (see the progress formulas), 1/s
+    float rotationSpeed = 0.0f;        ///< turn or spin rate, degrees per second
+    engine::Handle<engine::Transform> targetTr;  ///< the object the final hit goes to
+    engine::Handle<Enemy> enemy;       ///< the target's enemy, if any: aim point and alive flag
+    engine::Handle<Soldier> soldier;   ///< the target's soldier, if any
 };
 
 class Projectile : public engine::Component, public ProjectileShot {
@@ -72,14 +74,14 @@ public:
     /// Explosion growth rate, 1/s (full radius in 1/20 s).
     static constexpr float kExplosionGrowthRate = 20.0f;
 
-    bool bulletCollisionDetect = false;                 ///< template: trigger contacts deal hits
-    engine::Handle<engine::Rigidbody> _rigidBody;       ///< kinematic in flight, dynamic after a contact hit
-    engine::Handle<engine::Collider3D> _collider;       ///< trigger in flight, solid after a contact hit
-    engine::Handle<engine::SphereCollider> expCollider; ///< explosion sphere, radius 0 at rest
     bool _isUpdating = false;                           ///< the flight is running
     bool hitActive = true;                              ///< a contact hit starts the explosion growth
     bool projectileActive = true;                       ///< contacts are handled only while set
     bool hitActiveForEnemy = true;                      ///< not read
+    bool bulletCollisionDetect = false;                 ///< template: trigger contacts deal hits
+    engine::Handle<engine::Rigidbody> _rigidBody;       ///< kinematic in flight, dynamic after a contact hit
+    engine::Handle<engine::Collider3D> _collider;       ///< trigger in flight, solid after a contact hit
+    engine::Handle<engine::SphereCollider> expCollider; ///< explosion sphere, radius 0 at rest
     engine::Handle<engine::GameObject> ballGO;          ///< child shown or hidden by the purple ball
     glm::vec3 firstScale{0.0f};                         ///< the template's local scale
     bool halfSizeSpawnActive = true;                    ///< enables the spawn scale-in
@@ -152,6 +154,8 @@ public:
 protected:
     /// Unit alive test of the aim tracking.
     bool TargetLives() const;
+    /// The aim point of `target`: its enemy's aim point when `unit` has one, else its position.
+    static glm::vec3 AimOf(const engine::Transform& target, const Enemy* unit);
 
 private:
     engine::Routine ScaleIn();

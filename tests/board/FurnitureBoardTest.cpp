@@ -247,8 +247,21 @@ TEST_F(FurnitureBoard, AnOccupantOnTwoOfTheCellsIsSentBackOnce) {
     ExpectInShop(standing);
 }
 
+TEST_F(FurnitureBoard, EveryItemTakenBackToTheShopStandsInACellOfItsOwn) {
+    for (const char* name : {"Chair_A", "Lamp_A", "Sofa_A", "Chair_C"}) Drag(Item(name), kAway);
+    for (FurnitureItem* item : scene.items) ExpectInShop(item);
+    for (size_t i = 0; i < scene.items.size(); ++i)
+        for (size_t j = i + 1; j < scene.items.size(); ++j)
+            EXPECT_GT(glm::length(At(*scene.items[i]) - At(*scene.items[j])), 0.9f)
+                << scene.items[i]->gameObject().name() << " and " << scene.items[j]->gameObject().name();
+}
+
 TEST_F(FurnitureBoard, AReturnToAFullShopAddsACellFirst) {
-    ASSERT_EQ(scene.shop->itemSubSlotList.size(), 4u);
+    // A shop of four cells, all taken.
+    auto& cells = scene.shop->itemSubSlotList;
+    for (size_t i = 4; i < cells.size(); ++i) world->Destroy(&cells[i]->gameObject());
+    cells.resize(4);
+    Frames(1);
     FurnitureItem* chair = Item("Chair_A");
     Drag(chair, kAway);
     EXPECT_EQ(scene.shop->itemSubSlotList.size(), 5u);

@@ -223,20 +223,26 @@ TEST_F(SkillTrackTest, BuyingTheNextNodeSpendsItsStarsStoresTheTrackAndTheAbilit
     EXPECT_FLOAT_EQ(Globals::soldierHealthAbility, 15.0f);
 }
 
-// A purchase whose node is hidden within its 0.1 s (the menu closed at once) is still whole: the
-// ability was raised and stored with the stars and the track position.
-TEST_F(SkillTrackTest, APurchaseCutShortByClosingTheMenuKeepsItsAbility) {
+// A purchase whose menu is closed within its 0.1 s (BACK pressed at once) is still whole: the
+// ability was raised and stored with the stars and the track position, and when the menu opens
+// again the bought node is opened and the next one buyable, its panel open with its buy button.
+TEST_F(SkillTrackTest, APurchaseCutShortByClosingTheMenuIsWholeWhenTheMenuOpensAgain) {
     Settings::SetInt("skillLevel", 1);
-    Stars(10);
+    Stars(50);
     MakeTrack();
     ASSERT_TRUE(nodes[1]->buyButton->Click());
     menu->SetActive(false);
-    for (SkillUpgradeButton* node : nodes) node->gameObject().SetActive(false);
     Run(0.5f);
     EXPECT_EQ(Settings::GetInt("skillLevel"), 2);
-    EXPECT_EQ(Globals::starAmount, 0);
+    EXPECT_EQ(Globals::starAmount, 40);
     EXPECT_FLOAT_EQ(Globals::maxHealthAbility, 10.0f);
     EXPECT_FLOAT_EQ(Settings::GetFloat("maxHealthAbility"), 10.0f);
+
+    menu->SetActive(true);
+    EXPECT_EQ(RowViews(), "oobll");
+    EXPECT_EQ(OpenPanels(), "..x..");
+    EXPECT_TRUE(Shown(nodes[2]->skillPurchasablePanel));
+    EXPECT_TRUE(nodes[2]->buyButton->IsInteractable());
 }
 
 TEST_F(SkillTrackTest, AFreeNodeShowsFreeWithoutAPriceAndIsBoughtWithNoStars) {
