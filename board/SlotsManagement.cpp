@@ -90,6 +90,14 @@ void SlotsManagement::AllSpawnerSlot_HighLight() {
         if (open) slot->HighLightColor();
         if (auto* collider = slot->GetComponent<engine::Collider2D>()) collider->SetEnabled(open);
     }
+    // While the tutorial names its cell, the cells outside the spawner list take nothing either.
+    for (const auto& cell : clawSlots) {
+        Slots* slot = cell.Get();
+        if (!slot || (only && &slot->transform() == only)) continue;
+        if (std::any_of(spawnerSlots.begin(), spawnerSlots.end(), [slot](const auto& s) { return s.Get() == slot; }))
+            continue;
+        if (auto* collider = slot->GetComponent<engine::Collider2D>()) collider->SetEnabled(!restricted);
+    }
 }
 
 void SlotsManagement::AllSpawnerSlot_NoneLight() {

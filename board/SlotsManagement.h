@@ -53,7 +53,8 @@ public:
     void AllItemCloseCanvas();
     /// Recolours every shop offer's price for the current money.
     virtual void CheckEnoughAllItems();
-    /// Drag highlight of the spawner cells (only the tutorial's cell during steps 1, 3 and 6).
+    /// Drag highlight of the spawner cells; during tutorial steps 1, 3 and 6 only the tutorial's cell
+    /// is lit and takes items (every other cell, the claw row included, is switched off).
     void AllSpawnerSlot_HighLight();
     void AllSpawnerSlot_NoneLight();
     void AllClawSlot_HighLight();

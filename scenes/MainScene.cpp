@@ -24,6 +24,7 @@
 #include "scenes/SpawnService.h"
 #include "scenes/TopBar.h"
 #include "scenes/UpgradePanel.h"
+#include "scenes/VoxelCrates.h"
 #include "scenes/WaveBar.h"
 #include "scenes/WaveTexts.h"
 #include "scenes/WeaponStrikes.h"
@@ -56,6 +57,7 @@ void BuildMainScene(engine::World& world) {
     BuildItemStatsPopup(world);
     BuildWeaponStrikes(battle, field.camera);
     BuildSpawnService(world, hud, managers, topBar, battle);
+    BuildVoxelCrates(world, battle);
     BuildBattleField(world, battle);
     BuildCooldownPanel(world, hud, battle.wall);
     BuildWeaponUpgradeScreen(world, hud, shop, *battle.managers.menu);

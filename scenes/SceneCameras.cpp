@@ -10,6 +10,8 @@
 #include "engine/render/Light.h"
 #include "flow/CameraManager.h"
 #include "flow/CameraPosSetterManager.h"
+#include "flow/ScreenshotKey.h"
+#include "flow/UtilScript.h"
 #include "uikit/UiFactory.h"
 
 namespace scenes {
@@ -20,6 +22,8 @@ using glm::vec3;
 
 /// How far up the main camera's up position and the glide's end lie, world units.
 constexpr float kCameraRise = 1.5f;
+/// Subfolder of the data folder for screenshots.
+constexpr const char* kScreenshotFolder = "screenshots";
 
 engine::Transform* Point(engine::World& world, const char* name, engine::Transform* parent, vec3 at) {
     engine::Transform* point = &world.CreateObject(name, parent)->transform();
@@ -56,6 +60,10 @@ SceneCameras BuildSceneCameras(engine::World& world, engine::Camera* mainCamera)
     made.glide->spriteTR = &marker->transform();
     made.glide->spritePos_1_TR = Point(world, "MarkerFrom", rootTR, {-3.5f, 4.0f, 0.0f});
     made.glide->spritePos_2_TR = Point(world, "MarkerTo", rootTR, {3.5f, 4.0f, 0.0f});
+
+    // Key F12 saves the screen into the data folder's "screenshots".
+    UtilScript::ssFolder = kScreenshotFolder;
+    root->AddComponent<ScreenshotKey>();
     return made;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Pool.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -16,6 +17,16 @@
 #include "weapons/ShadowPosSetter.h"
 
 namespace {
+/// Flying pieces draw from a stream of their own, so breaking a model never shifts the game's
+/// own draws (spawns, shop rolls, critical hits) that follow.
+constexpr uint64_t kDebrisSeed = 4141;
+engine::Random& DebrisRandom() {
+    static engine::Random random(kDebrisSeed);
+    return random;
+}
+const engine::ProcessReset kResetDebris("voxel debris random", [] { DebrisRandom().Seed(kDebrisSeed); },
+                                        engine::ResetStage::Game);
+
 /// The counter after one frame at `rate` per second, kept within [0, 1].
 float Advance(float progress, float rate, float deltaTime) {
     return std::clamp(progress + rate * deltaTime, 0.0f, 1.0f);
@@ -47,7 +58,7 @@ void VoxelPart::Spin(const glm::vec3& spin) {
 }
 
 engine::Routine VoxelPart::Flight(glm::vec2 force) {
-    engine::Random& random = world().random();
+    engine::Random& random = DebrisRandom();
     engine::Transform& self = transform();
     const glm::vec3 spin{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
     const glm::vec3 start = self.position();

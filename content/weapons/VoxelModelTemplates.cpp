@@ -1,5 +1,6 @@
 // A crate of 24 wooden blocks (4 across, 3 up, 2 high), each a VoxelPart drawn as a square.
-// Broken-off blocks turn grey; each block casts a small shadow on the ground (z = 0).
+// The crate stands centred on its object, so broken-off blocks fly outward from its middle; they
+// turn grey; each block casts a small shadow on the ground (z = 0).
 
 #include <string>
 
@@ -30,20 +31,22 @@ GameObject* BuildCrate(World& world) {
     GameObject* root = world.CreateObject(content::kVoxelCrateTemplate);
     auto* model = root->AddComponent<VoxelModel>();
     model->deathMat = {"VoxelGrey", {0.55f, 0.55f, 0.58f, 1.0f}};
-    model->explosionForce = {0.8f, 1.0f};
+    model->explosionForce = {0.2f, 0.9f};  // short hops: the pieces stay near the crate
     model->shadowSize = 0.3f;
-    const engine::Material wood{"VoxelWood", {0.72f, 0.50f, 0.28f, 1.0f}};
+    // Two tones of wood, alternating, so the blocks read apart.
+    const engine::Material wood[2] = {{"VoxelWood", {0.72f, 0.50f, 0.28f, 1.0f}},
+                                      {"VoxelWoodDark", {0.62f, 0.42f, 0.23f, 1.0f}}};
     const float step = kBlock + kGap;
     for (int layer = 0; layer < kLayers; ++layer)
         for (int row = 0; row < kRows; ++row)
             for (int column = 0; column < kColumns; ++column) {
-                const glm::vec3 at{(float(column) - (kColumns - 1) * 0.5f) * step, float(row) * step,
+                const glm::vec3 at{(float(column) - (kColumns - 1) * 0.5f) * step, (float(row) - (kRows - 1) * 0.5f) * step,
                                    -kBlock * 0.5f - float(layer) * step};
                 engine::ShapeRenderer* block =
                     ui::WorldShape(world, "Voxel" + std::to_string(model->voxelPartList.size()), &root->transform(),
                                    engine::ShapeRenderer::Rectangle, {kBlock, kBlock}, at, glm::vec4(1.0f),
                                    kBlockOrder + layer * kRows + (kRows - 1 - row));
-                block->SetMaterial(wood);
+                block->SetMaterial(wood[(layer + row + column) % 2]);
                 model->voxelPartList.emplace_back(block->gameObject().AddComponent<VoxelPart>());
             }
     return root;

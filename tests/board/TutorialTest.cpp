@@ -211,6 +211,25 @@ TEST_F(Tutorial, AFinishedTutorialStartsNoPromptAtStart) {
     EXPECT_NE(Active("RollButton"), nullptr);
 }
 
+TEST_F(Tutorial, WhileTheHandPointsAtACellNoOtherCellTakesTheItem) {
+    ASSERT_TRUE(Press("StartButton"));
+    Items* soldier = Offer(1);
+    ASSERT_NE(soldier, nullptr);
+    for (const char* other : {"Cell01", "Cell22"}) {  // a spawner cell and a cell of the claw row
+        Drag(soldier->transform().position(), At(other));
+        EXPECT_EQ(Step(), 1) << other;
+        EXPECT_EQ(Offer(1), soldier) << other << ": back in its shop cell";
+        EXPECT_TRUE(tutorial->handAnimActive) << other;
+    }
+    Drag(soldier->transform().position(), At("Cell02"));
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(world->Find("Cell02")->GetComponent<Slots>()->occupant(), soldier);
+
+    // Past the tutorial's steps every cell takes items again.
+    Drag(At("Cell02"), At("Cell22"));
+    EXPECT_EQ(world->Find("Cell22")->GetComponent<Slots>()->occupant(), soldier);
+}
+
 TEST_F(Tutorial, AnUnfinishedTutorialStartsAgainFromItsFirstStepAtTheNextSceneLoad) {
     engine::Settings::SetInt("itemdroptutorial", 4);  // left after the booster was placed
     ASSERT_TRUE(world->LoadSceneNow("MainScene"));

@@ -36,13 +36,15 @@ inline std::string TutorialBoosterDrag(double t) { return HeldDrag(t, 540, 444.5
 inline std::string TutorialMergeDrag(double t) { return HeldDrag(t, 257.33, 444.54, 540, 868.55); }
 
 /// The dump of a run of `seconds` with `seed` in `dir`; a failed exit fails the test.
-/// A `scene` named starts the run there instead of in the loader.
-inline nlohmann::json RunBinary(const std::filesystem::path& dir, int seed, double seconds, const std::string& scene = "") {
+/// A `scene` named starts the run there instead of in the loader; `extra` options are added as
+/// they stand (e.g. a --screenshot, so that the run draws).
+inline nlohmann::json RunBinary(const std::filesystem::path& dir, int seed, double seconds, const std::string& scene = "",
+                                const std::string& extra = "") {
     std::ostringstream command;
     command << "cd '" << dir.string() << "' && rm -rf data && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" << dir.string()
             << "' '" MERGEGUARD_BINARY "' --headless --seed " << seed << (scene.empty() ? "" : " --scene " + scene)
             << " --data-dir data --script script.txt --seconds " << seconds
-            << " --dump-state dump.json >out.txt 2>err.txt";
+            << " --dump-state dump.json " << extra << " >out.txt 2>err.txt";
     const int raw = std::system(command.str().c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command.str();
     std::ifstream in(dir / "dump.json");
