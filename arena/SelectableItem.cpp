@@ -61,8 +61,13 @@ engine::Routine SelectableItem::StartSequence() {
 }
 
 void SelectableItem::SetColliderTriggers(bool trigger) {
+    // A ball's pulse circle is the ball's own: a trigger between its pulses. Made solid here it
+    // would be a second solid circle on the body, doubling every contact and wedging the ball in
+    // corners.
+    const Ball* ball = GetComponent<Ball>();
+    const engine::Collider2D* pulse = ball ? ball->triggerCollider.Get() : nullptr;
     for (const auto& entry : _collider2D)
-        if (engine::Collider2D* collider = entry.Get()) collider->SetIsTrigger(trigger);
+        if (engine::Collider2D* collider = entry.Get(); collider && collider != pulse) collider->SetIsTrigger(trigger);
 }
 
 void SelectableItem::SetPriceColor(glm::vec4 color) {

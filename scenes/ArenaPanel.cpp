@@ -32,7 +32,7 @@ using ui::At;
 using namespace ui::theme;
 
 constexpr float kWall = 0.16f;      // wall thickness, world units
-constexpr float kOfferY = -4.2f;    // the offer row, under the bottom wall
+constexpr float kOfferY = -4.25f;   // the offer row, under the bottom wall and above the shop strip
 constexpr int kFloorOrder = 400;    // under the pieces (510 and up)
 constexpr int kHintOrder = 600;     // the tutorial hand and texts, over everything
 
@@ -94,26 +94,30 @@ ArenaPanel BuildArenaPanel(World& world, engine::Transform* hud, const MainManag
         ->ringThickness = 0.05f;
     hand->SetActive(false);
     arena->tutorialHandTR = &hand->transform();
-    GameObject* moveText = &ui::WorldLabel(world, "MoveTutorialText", at, {0.0f, y + h - 0.3f, 0.0f},
+    // The two hints at different heights: on a first play both tutorials can run at once. The
+    // block-move hint under the tutorial ball and its target, the merge hint across the middle,
+    // between the start blocks and the ball point.
+    GameObject* moveText = &ui::WorldLabel(world, "MoveTutorialText", at, {0.0f, y - 1.25f, 0.0f},
                                            "Drag a block to move it", 0.26f, kCream, kHintOrder)
                                 ->gameObject();
     moveText->SetActive(false);
     arena->tutorialTextGO = moveText;
-    GameObject* mergeText = &ui::WorldLabel(world, "MergeTutorialText", at, {0.0f, y + h - 0.3f, 0.0f},
+    GameObject* mergeText = &ui::WorldLabel(world, "MergeTutorialText", at, {0.0f, y + 0.05f, 0.0f},
                                             "Drop it on its twin to merge", 0.26f, kCream, kHintOrder)
                                  ->gameObject();
     mergeText->SetActive(false);
     arena->mergeTutorialTextGO = mergeText;
 
-    // The HUD: the SHOP button and the shop strip the arena shows and hides, with BATTLE on it.
-    panel.shopButton = ui::Button(world, "ShopButton", hud, At({0.25f, 0.0f}, {0.0f, 85.0f}, {400.0f, 120.0f}), "SHOP",
-                                  kWarm, kFontMenuButton);
-    panel.shopButton->onClick.Add(arena, &PuzzleArea::OpenItemSelectPanel);
-    engine::Image* strip = ui::Panel(world, "ArenaShopPanel", hud, At({0.75f, 0.0f}, {0.0f, 85.0f}, {460.0f, 150.0f}),
+    // The HUD: the shop strip the arena shows and hides, with SHOP (a new roll) and BATTLE on it,
+    // so both are there exactly between waves, and neither before the run starts.
+    engine::Image* strip = ui::Panel(world, "ArenaShopPanel", hud, At({0.5f, 0.0f}, {0.0f, 72.0f}, {1000.0f, 124.0f}),
                                      vec4(0.12f, 0.09f, 0.07f, 0.92f), engine::Image::RoundedRectangle, 40.0f);
     panel.shopPanel = &strip->gameObject();
+    panel.shopButton = ui::Button(world, "ShopButton", &strip->transform(),
+                                  At({0.5f, 0.5f}, {-245.0f, 0.0f}, {420.0f, 104.0f}), "SHOP", kWarm, kFontMenuButton);
+    panel.shopButton->onClick.Add(arena, &PuzzleArea::OpenItemSelectPanel);
     panel.battleButton = ui::Button(world, "ArenaBattleButton", &strip->transform(),
-                                    At({0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 120.0f}), "BATTLE", kBad, kFontMenuButton);
+                                    At({0.5f, 0.5f}, {245.0f, 0.0f}, {420.0f, 104.0f}), "BATTLE", kBad, kFontMenuButton);
     panel.battleButton->onClick.Add(arena, &PuzzleArea::BattleButtonClick);
     panel.shopPanel->SetActive(false);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The ball arena in the lower half of the screen, under the field: a walled play area with its
 // start, ball and tutorial points, the tutorial hand and texts, the row of offer points below it,
-// and on the HUD the SHOP button (opens the arena shop) and the shop strip with the BATTLE button
-// (the shop panel the arena shows and hides). Wires the arena manager and the UI manager's shop
+// and on the HUD the shop strip (the shop panel the arena shows and hides) with the SHOP button
+// (opens the arena shop) and the BATTLE button. Wires the arena manager and the UI manager's shop
 // panel; pieces are dragged through the camera manager's draggable camera.
 
 #include <vector>
@@ -21,7 +21,7 @@ struct MainManagers;
 
 struct ArenaPanel {
     PuzzleArea* arena = nullptr;
-    engine::GameObject* shopPanel = nullptr;   ///< "ArenaShopPanel": the strip with the BATTLE button
+    engine::GameObject* shopPanel = nullptr;   ///< "ArenaShopPanel": the strip with SHOP and BATTLE
     engine::Button* shopButton = nullptr;      ///< "ShopButton": opens the arena shop
     engine::Button* battleButton = nullptr;    ///< "ArenaBattleButton": runs the arena
     std::vector<engine::GameObject*> walls;    ///< left, right, bottom, top

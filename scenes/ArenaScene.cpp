@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/Globals.h"
 #include "flow/MenuManager.h"
 #include "flow/UIManager.h"
@@ -20,6 +21,7 @@
 #include "scenes/EndPanels.h"
 #include "scenes/MainField.h"
 #include "scenes/MainManagers.h"
+#include "scenes/MainMenu.h"
 #include "scenes/SceneCameras.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/SpawnService.h"
@@ -30,6 +32,25 @@
 #include "uikit/UiFactory.h"
 
 namespace scenes {
+
+namespace {
+
+void MoveTo(engine::GameObject* object, glm::vec2 anchoredPosition) {
+    if (engine::RectTransform* rect = object ? ui::RectOf(object) : nullptr) rect->SetAnchoredPosition(anchoredPosition);
+}
+
+/// The main menu's title, START and its hint stand over the empty field, above the wall, so the
+/// arena below stays in view: its tutorial hand and hint show from set-up on.
+void PlaceMenuOverTheField(const MainMenu& menu) {
+    if (!menu.root) return;
+    engine::Transform& root = menu.root->transform();
+    if (engine::Transform* title = root.Find("Title")) MoveTo(&title->gameObject(), {0.0f, 600.0f});
+    if (engine::Transform* subtitle = root.Find("Subtitle")) MoveTo(&subtitle->gameObject(), {0.0f, 495.0f});
+    MoveTo(menu.startTap, {0.0f, 1370.0f});  // anchored to the bottom edge, like START
+    if (menu.startButton) MoveTo(&menu.startButton->gameObject(), {0.0f, 1230.0f});
+}
+
+}  // namespace
 
 void BuildArenaScene(engine::World& world) {
     const MainField field = BuildMainField(world);
@@ -53,6 +74,7 @@ void BuildArenaScene(engine::World& world) {
     board->AddComponent<ItemsCreatorSubPanels>()->SetEnabled(false);
     BuildSpawnService(world, hud, managers, topBar, battle);
 
+    PlaceMenuOverTheField(battle.menu);
     if (MenuManager* menu = battle.managers.menu)
         if (engine::GameObject* start = menu->startButtonGO.Get())
             if (auto* button = start->GetComponent<engine::Button>()) button->onClick.Add(arena.arena, &PuzzleArea::OpenItemSelectPanel);

@@ -3,8 +3,8 @@
 // while the shop is open, a glow ring while held and a small gun icon that pops at every shot;
 // each of its two levels carries one of the game's volley guns (cannons for the cannon block,
 // catapults for the catapult block) reaching the whole field. A ball is a shiny disc with a solid
-// collider and a pulse collider for getting unstuck. Every piece is also a shop offer with a
-// price ticket.
+// collider and a pulse collider (a trigger between pulses) for getting unstuck. Every piece is
+// also a shop offer with a price ticket.
 
 #include "content/arena/ArenaTemplates.h"
 
@@ -169,7 +169,7 @@ GameObject* BuildBlock(World& world, const char* name, int id, const vec4& color
     merge->gameObject().SetActive(false);
     block->mergeParticleList.emplace_back(&merge->gameObject());
 
-    PriceTicket(world, root, root->AddComponent<SelectableItem>(), h + 0.2f);
+    PriceTicket(world, root, root->AddComponent<SelectableItem>(), h + 0.08f);  // a tag over its lower edge
     DraggableLayers(root);
     return root;
 }
@@ -182,7 +182,9 @@ GameObject* BuildBall(World& world, const char* name, const vec4& color, const c
     body->SetAngularDrag(0.0f);
     auto* solid = root->AddComponent<engine::CircleCollider2D>();
     solid->SetRadius(kRadius);
-    solid->SetBounciness(1.0f);
+    // No rebound of its own: the ball's direction changes only by its bounce rule. A springy disc
+    // pressed into a corner would shake there between two points, too fast for the stuck check.
+    solid->SetBounciness(0.0f);
     solid->SetFriction(0.0f);
     GameObject* pulseObject = Child(world, "Pulse", root);
     auto* pulse = pulseObject->AddComponent<engine::CircleCollider2D>();

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
+
+// How far ahead of the resuming one the next routines are fetched into the cache.
+constexpr std::size_t kResumeAhead = 4;
 
 // Routine frames by size class (multiples of 64 bytes up to 4 KiB): a freed frame waits on its
 // class's list for the next routine of that size. Under the address sanitizer frames go straight
@@ -84,7 +88,7 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) {
 void WaitAwaiter::await_suspend(Routine::Handle routine) {
     RoutineEntry* entry = routine.promise().entry;
     if (!entry) return;
-    entry->wait = state;
+    entry->wait = std::move(state);  // the awaiter is done with it: a predicate moves, not copied
     World& world = World::Get();
     entry->wait.since = world.time().time;
     entry->wait.frame = world.time().frameCount;
@@ -158,14 +162,21 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
     entry.running = true;
     entry.top.resume();
     entry.running = false;
+    if (entry.done) ended_ = true;  // a routine ends only inside its own resume
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
-    if (RoutineEntry* entry = Find(id)) entry->stopped = true;
+    if (RoutineEntry* entry = Find(id)) {
+        entry->stopped = true;
+        ended_ = true;
+    }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (RoutineEntry* entry = owner.routines_; entry; entry = entry->ownerNext) entry->stopped = true;
+    for (RoutineEntry* entry = owner.routines_; entry; entry = entry->ownerNext) {
+        entry->stopped = true;
+        ended_ = true;
+    }
 }
 
 bool RoutineScheduler::Running(uint64_t id) const {
@@ -190,12 +201,24 @@ bool RoutineScheduler::Due(RoutineEntry& entry) const {
 void RoutineScheduler::ResumeAll() {
     const size_t count = entries_.size();  // routines started while resuming wait for the next frame
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        // Entries, frames and owners are all over the heap: the entry a few places on is asked
+        // for first, and once it is in, its routine's frame and its owner.
+        const size_t listed = std::min(count, entries_.size());  // a routine may clear the scheduler
+        if (i + 2 * kResumeAhead < listed) PrefetchObject(entries_[i + 2 * kResumeAhead]);
+        if (i + kResumeAhead < listed) {
+            const RoutineEntry& ahead = *entries_[i + kResumeAhead];
+            if (!ahead.stopped && !ahead.done) {
+                __builtin_prefetch(ahead.top.address());
+                PrefetchObject(ahead.owner);
+            }
+        }
         RoutineEntry& entry = *entries_[i];
         if (entry.stopped || entry.done || entry.running) continue;
         // A destroyed owner has stopped its entries already (routines start only on live owners,
         // and destroying one stops them all), so only a freed owner is looked for here.
         if (!entry.owner) {
             entry.stopped = true;
+            ended_ = true;
             continue;
         }
         if (!Due(entry)) continue;
@@ -205,6 +228,8 @@ void RoutineScheduler::ResumeAll() {
 }
 
 void RoutineScheduler::Sweep() {
+    if (!ended_) return;  // nothing stopped or finished since the last sweep
+    ended_ = false;
     std::vector<Routine::Handle> finished;
     finished.swap(finished_);  // a frame's locals may sweep again while it is destroyed
     finished.clear();
@@ -221,6 +246,7 @@ void RoutineScheduler::Sweep() {
             entry.wait = WaitState{};
             freeSlots_.push_back(slot);
         } else {
+            if (entry.stopped || entry.done) ended_ = true;  // still running: swept next time
             *keep++ = *it;
         }
     }
@@ -232,6 +258,7 @@ void RoutineScheduler::Sweep() {
 
 void RoutineScheduler::Clear() {
     for (RoutineEntry* entry : entries_) entry->stopped = true;
+    ended_ = true;
     Sweep();
 }
 

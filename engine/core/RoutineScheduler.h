@@ -57,6 +57,7 @@ private:
     std::vector<uint32_t> generations_;                  // per slot: bumped each time it is freed
     std::vector<uint32_t> freeSlots_;
     std::vector<Routine::Handle> finished_;              // scratch of Sweep
+    bool ended_ = false;                                 // an entry stopped or finished since the last sweep
 };
 
 }  // namespace engine

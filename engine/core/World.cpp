@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,9 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+
+// How far ahead of the running hook the next components are fetched into the cache.
+constexpr size_t kHookAhead = 6;
 
 // The object and its descendants, parents first; with `activeOnly`, descendants hidden by
 // their own flag are left out (the root is always in).
@@ -126,7 +130,9 @@ void World::RunHook(int hook, void (Component::*call)()) {
     const std::vector<Component*>& list = hooked_[hook];
     const std::vector<uint8_t>& running = hookedRunning_[hook];
     const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < list.size(); ++i) {  // a hook may load a scene, emptying the list
+        // The components are all over the heap: ask for the ones a few places on ahead of time.
+        if (i + kHookAhead < std::min(count, list.size()) && running[i + kHookAhead]) PrefetchObject(list[i + kHookAhead]);
         if (!running[i]) continue;
         Component* component = list[i];
         if (component->running_ && component->started_ && !component->IsDestroyed()) (component->*call)();

@@ -58,15 +58,16 @@ void ParticleSystem::Simulate(float dt) {
     const float fall = gravity * dt;
     const bool damped = drag > 0.0f;
     const float keep = std::max(0.0f, 1.0f - drag * dt);
+    // One pass: each particle moves, and those whose life is over are closed up (order kept).
+    size_t kept = 0;
     for (Particle& particle : particles_) {
         particle.age += dt;
         particle.velocity.y -= fall;
         if (damped) particle.velocity *= keep;
         particle.position += particle.velocity * dt;
+        if (!(particle.age >= particle.lifetime)) particles_[kept++] = particle;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.resize(kept);
     if (!playing_) return;
     playTime_ += dt;
     float emitting = dt;

@@ -2,7 +2,7 @@
 // cannon blocks and the tutorial ball), the block-move tutorial done by a drag, the shop's offers
 // bought by dragging them into the arena (a cannon block into its placed twin), then BATTLE: the
 // balls bounce, fire the blocks they hit, and those shots kill the wave's enemies (nothing else
-// in this scene deals damage).
+// in this scene deals damage). After the wave the shop strip comes back for the next roll.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ using scriptedrun::Point;
 /// screen's centre).
 Point Screen(double x, double y) { return {540.0 + x * 166.28, 960.0 + y * 166.28}; }
 
-// The arena's points (scenes/ArenaPanel): start points on y = -1.1, offers on y = -4.2.
+// The arena's points (scenes/ArenaPanel): start points on y = -1.1, offers on y = -4.25.
 const Point kStart0 = Screen(-1.7, -1.1);
 const Point kStart1 = Screen(0.0, -1.1);
 const Point kLeft = Screen(-1.7, -2.4);
@@ -55,6 +55,51 @@ protected:
         }
         return names;
     }
+    /// The offers on display at the three offer points (null where a point is empty).
+    static std::vector<std::string> OfferRow(const json& dump) {
+        std::vector<std::string> row;
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<std::string> here = PiecesAt(dump, OfferPoint(i));
+            row.push_back(here.size() == 1 ? here.front() : "");
+        }
+        return row;
+    }
+    static Point OfferPoint(int i) { return Screen(-1.8 + 1.8 * i, -4.25); }
+    /// A fresh player's first arena: Start at 0.5 s opens the shop, the block-move tutorial is
+    /// done by a drag at 1.3 s, the three offers are bought from 2.9 s on (the cannon block into
+    /// its placed twin, the others into the arena) and BATTLE is pressed at 5.8 s. The roll is
+    /// random: it takes the first seed whose shop offers a cannon block.
+    void FirstShopBoughtThenBattle() {
+        std::optional<Point> cannon;
+        std::vector<Point> others;
+        for (seed = 1; seed <= 12 && !cannon; ++seed) {
+            script.str("");
+            At(0.3, "set Globals.moneyAmount 500");
+            At(0.5, "press StartButton");
+            At(1.3, QuickDrag(kStart1, kMiddle));
+            const json shop = Play(2.9);
+            ASSERT_TRUE(shop.is_object()) << Output();
+            EXPECT_EQ(shop["settings"]["firstitemcreate"], 1);
+            ASSERT_EQ(PiecesAt(shop, kStart0), std::vector<std::string>{"CannonBlock"}) << "a tutorial block";
+            EXPECT_EQ(PiecesAt(shop, kMiddle), std::vector<std::string>{"CannonBlock"}) << "moved by the tutorial drag";
+            EXPECT_TRUE(Shown(shop, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
+            const std::vector<std::string> row = OfferRow(shop);
+            others.clear();
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_FALSE(row[size_t(i)].empty()) << "offer point " << i;
+                if (row[size_t(i)] == "CannonBlock" && !cannon)
+                    cannon = OfferPoint(i);
+                else
+                    others.push_back(OfferPoint(i));
+            }
+        }
+        --seed;
+        ASSERT_TRUE(cannon) << "no shop of the first twelve seeds offers a cannon block";
+        At(2.9, QuickDrag(*cannon, kStart0));  // into its twin: bought and merged
+        At(3.8, QuickDrag(others[0], kLeft));
+        At(4.7, QuickDrag(others[1], kRight));
+        At(5.8, "press ArenaBattleButton");
+    }
     /// Whether an active object at `path` is in the dump.
     static bool Shown(const json& dump, const std::string& path) {
         for (const auto& object : dump["objects"])
@@ -64,37 +109,8 @@ protected:
 };
 
 TEST_F(ArenaRun, OffersAreBoughtAndMergedThenTheBallsFireTheBlocksTheyHitAndTheirShotsKill) {
-    // The roll is random: take the first seed whose shop offers a cannon block.
-    std::optional<Point> cannon;
-    std::vector<Point> others;
-    for (seed = 1; seed <= 12 && !cannon; ++seed) {
-        script.str("");
-        At(0.3, "set Globals.moneyAmount 500");
-        At(0.5, "press StartButton");  // the run begins and the arena shop opens
-        At(1.3, QuickDrag(kStart1, kMiddle));  // the block-move tutorial's block
-        const json shop = Play(2.9);
-        ASSERT_TRUE(shop.is_object()) << Output();
-        EXPECT_EQ(shop["settings"]["firstitemcreate"], 1);
-        ASSERT_EQ(PiecesAt(shop, kStart0), std::vector<std::string>{"CannonBlock"}) << "a tutorial block";
-        EXPECT_EQ(PiecesAt(shop, kMiddle), std::vector<std::string>{"CannonBlock"}) << "moved by the tutorial drag";
-        EXPECT_TRUE(Shown(shop, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
-        others.clear();
-        for (int i = 0; i < 3; ++i) {
-            const Point at = Screen(-1.8 + 1.8 * i, -4.2);
-            const std::vector<std::string> here = PiecesAt(shop, at);
-            ASSERT_EQ(here.size(), 1u) << "offer point " << i;
-            if (here.front() == "CannonBlock" && !cannon)
-                cannon = at;
-            else
-                others.push_back(at);
-        }
-    }
-    --seed;
-    ASSERT_TRUE(cannon) << "no shop of the first twelve seeds offers a cannon block";
-    At(2.9, QuickDrag(*cannon, kStart0));  // into its twin: bought and merged
-    At(3.8, QuickDrag(others[0], kLeft));
-    At(4.7, QuickDrag(others[1], kRight));
-    At(5.8, "press ArenaBattleButton");
+    FirstShopBoughtThenBattle();
+    if (HasFatalFailure()) return;
     const json battle = Play(40.0);
     ASSERT_TRUE(battle.is_object()) << Output();
     const json& globals = battle["state"]["Globals"];
@@ -107,6 +123,39 @@ TEST_F(ArenaRun, OffersAreBoughtAndMergedThenTheBallsFireTheBlocksTheyHitAndThei
     EXPECT_TRUE(globals["gameActive"]);
     EXPECT_FALSE(globals["winFailActive"]);
     EXPECT_EQ(Output().find("error"), std::string::npos) << Output();
+}
+
+TEST_F(ArenaRun, AfterAWaveTheStripComesBackAndItsShopRollsNewOffersPricedByThePurchasesSoFar) {
+    FirstShopBoughtThenBattle();
+    if (HasFatalFailure()) return;
+    // The first wave's end: the first even second at which the second wave waits with the strip.
+    double over = 0.0;
+    json waveOver;
+    for (double t = 8.0; t <= 40.0 && !over; t += 2.0) {
+        waveOver = Play(t);
+        ASSERT_TRUE(waveOver.is_object()) << Output();
+        if (waveOver["state"]["Globals"]["chapterLevel"] == 1 && Shown(waveOver, "HUDCanvas/ArenaShopPanel/ShopButton"))
+            over = t;
+    }
+    ASSERT_GT(over, 0.0) << "the strip never came back after the first wave";
+    EXPECT_FALSE(waveOver["state"]["Globals"]["gameActive2"]) << "the arena stands still between waves";
+    EXPECT_TRUE(Shown(waveOver, "HUDCanvas/ArenaShopPanel/ArenaBattleButton"));
+    EXPECT_EQ(OfferRow(waveOver), std::vector<std::string>(3, "")) << "no offers until SHOP";
+
+    At(over, "press ShopButton");
+    const json shop = Play(over + 2.0);
+    ASSERT_TRUE(shop.is_object()) << Output();
+    int priced = 0;
+    for (const auto& object : shop["objects"])
+        if (std::string(object["path"]).ends_with("/CostTicket/CostText") && object["text"] == "25") ++priced;
+    EXPECT_EQ(priced, 3) << "three offers at 10 + 5 for each of the three purchases";
+    for (const std::string& offer : OfferRow(shop)) EXPECT_FALSE(offer.empty());
+
+    At(over + 2.5, "press ArenaBattleButton");
+    const json next = Play(over + 5.0);
+    ASSERT_TRUE(next.is_object()) << Output();
+    EXPECT_TRUE(next["state"]["Globals"]["gameActive2"]) << "the second wave runs";
+    EXPECT_EQ(OfferRow(next), std::vector<std::string>(3, "")) << "unbought offers go with BATTLE";
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/Globals.h"
 #include "flow/UIManager.h"
+#include "scenes/ArenaPanel.h"
 #include "scenes/ArenaScene.h"
 #include "tests/support/GameTestWorld.h"
 #include "units/PlayerManager.h"
@@ -70,4 +72,32 @@ TEST_F(ArenaScene, ABlockHeldThroughASceneReloadLeavesTheNextSceneAtFullSpeed) {
     ASSERT_TRUE(world->LoadSceneNow(scenes::kArenaSceneName));
     Frames(1);
     EXPECT_FLOAT_EQ(Globals::gameSpeedFactor, 1.0f);
+}
+
+TEST_F(ArenaScene, TheMenuLeavesTheArenaAndItsTutorialInViewAndTheShopButtonsComeWithTheRun) {
+    ASSERT_TRUE(world->LoadSceneNow(scenes::kArenaSceneName));  // a first play: the block-move tutorial
+    Run(1.5f);
+    engine::GameObject* hint = world->Find("MoveTutorialText");
+    ASSERT_TRUE(hint && hint->activeInHierarchy());
+    // Screen y of the arena's top edge: the menu must stand wholly above it.
+    const float arenaTop = engine::Camera::main()
+                               ->WorldToScreenPoint({0.0f, scenes::kArenaCentreY + scenes::kArenaHalfHeight, 0.0f})
+                               .y;
+    engine::GameObject* menu = world->Find("MainMenu");
+    ASSERT_TRUE(menu);
+    for (const char* name : {"StartButton", "StartTap", "Title", "Subtitle"}) {
+        engine::Transform* found = menu->transform().Find(name);
+        engine::GameObject* object = found ? &found->gameObject() : nullptr;
+        const auto* rect = object ? dynamic_cast<const engine::RectTransform*>(&object->transform()) : nullptr;
+        ASSERT_TRUE(rect && object->activeInHierarchy()) << name;
+        EXPECT_GT(rect->screenRect().y, arenaTop) << name << " covers the arena";
+    }
+    EXPECT_FALSE(Press("ShopButton")) << "no shop before the run";
+    EXPECT_FALSE(Press("ArenaBattleButton"));
+
+    ASSERT_TRUE(Press("StartButton"));
+    Run(1.8f);
+    EXPECT_EQ(PuzzleArea::Instance->currentSelectableItemList.size(), 3u);
+    ASSERT_TRUE(Press("ArenaBattleButton"));
+    EXPECT_FALSE(Press("ShopButton")) << "the shop waits for the wave's end";
 }

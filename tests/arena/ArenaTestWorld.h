@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the arena tests: the draggable camera, a walled arena of four obstacles with
 // their inner and outer points, and test templates of a gun block (two levels, each with a gun
-// that records its triggers), a ball and a second block kind. Pieces are made through the
+// that records its triggers), a ball (a solid disc and a pulse circle) and a second block kind. Pieces are made through the
 // templates, placed or as offers, and dragged with the pointer.
 
 #include <memory>
@@ -248,10 +248,14 @@ private:
             root->SetLayer(engine::Layers::NameToLayer("Draggable"));
             auto* body = root->AddComponent<engine::Rigidbody2D>();
             body->SetGravityScale(0.0f);
-            auto* circle = root->AddComponent<engine::CircleCollider2D>();
-            circle->SetRadius(0.2f);
+            root->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
+            // As in the game: the pulse is a second circle, a trigger between pulses.
+            engine::GameObject* pulseObject = world.CreateObject("Pulse", &root->transform());
+            auto* pulse = pulseObject->AddComponent<engine::CircleCollider2D>();
+            pulse->SetRadius(0.2f);
+            pulse->SetIsTrigger(true);
             auto* ball = root->AddComponent<Ball>();
-            ball->triggerCollider = circle;
+            ball->triggerCollider = pulse;
             ball->projectileTR = kShot;
             AddOffer(world, root);
             return root;

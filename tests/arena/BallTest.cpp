@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "content/arena/ArenaTemplates.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "tests/arena/ArenaTestWorld.h"
 
@@ -115,4 +119,36 @@ TEST_F(ArenaTestWorld, AMovingBallNeverCountsAsStuck) {
     // Frames without a physics step see no motion; the next step resets the timer.
     EXPECT_LT(longestSlow, 0.05f);
     EXPECT_TRUE(ball->posSetActive);
+}
+
+TEST_F(ArenaTestWorld, TheGamesBallNeverWedgesItselfInACorner) {
+    // The game's own ball (content), placed like the arena places one: started near each corner
+    // at a spread of angles, after two seconds it is still on its way. A ball wedged between two
+    // walls shakes on the spot faster than the stuck check looks for, and never comes free.
+    std::vector<std::string> wedged;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int degrees = 10; degrees < 90; degrees += 8)
+            for (float inset = 0.3f; inset < 1.6f; inset += 0.4f) {
+                const glm::vec2 side{(corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f};
+                const glm::vec3 start{side.x * (arenatest::kHalfWidth - inset), side.y * (arenatest::kHalfHeight - 0.5f),
+                                      0.0f};
+                engine::GameObject* made = world->Instantiate(content::kIronBallTemplate, start);
+                auto* ball = made->GetComponent<Ball>();
+                ball->itemActive = true;
+                made->GetComponent<SelectableItem>()->itemActive = true;
+                Globals::gameActive2 = false;
+                Run(0.6f);
+                Globals::gameActive2 = true;
+                ball->speedCheckTimer = 0.0f;
+                const float angle = float(degrees) * engine::mathf::kDegToRad;
+                ball->direction = side * glm::vec2(std::cos(angle), std::sin(angle));
+                Run(2.0f);
+                const glm::vec3 before = ball->transform().position();
+                Run(0.5f);
+                if (glm::distance(before, ball->transform().position()) < 0.3f)
+                    wedged.push_back(std::to_string(corner) + "/" + std::to_string(degrees) + "/" + std::to_string(inset));
+                world->Destroy(made);
+                Frames(1);
+            }
+    EXPECT_TRUE(wedged.empty()) << "wedged (corner/degrees/inset): " << ::testing::PrintToString(wedged);
 }

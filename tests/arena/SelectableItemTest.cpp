@@ -75,6 +75,10 @@ TEST_F(ArenaOfferTest, ABoughtBallGoesIntoPlay) {
     ASSERT_TRUE(offer->itemActive);
     Ball* ball = offer->GetComponent<Ball>();
     EXPECT_TRUE(ball->itemActive);
+    // The pulse circle stays a trigger: a second solid circle on the body wedges the ball in a
+    // corner, shaking there faster than the stuck check looks for, for good.
+    EXPECT_TRUE(ball->triggerCollider->isTrigger());
+    EXPECT_FALSE(ball->GetComponent<engine::CircleCollider2D>()->isTrigger()) << "the disc itself is solid";
     const glm::vec3 bought = At(ball);
     Run(0.3f);
     EXPECT_NE(At(ball), bought);

@@ -40,6 +40,18 @@ struct Host : Component {
         co_await Child();
         Journal().push_back("parent.end");
     }
+    // Counts up `freed` when the routine's frame goes, with its locals.
+    struct Guard {
+        int* freed;
+        ~Guard() { ++*freed; }
+    };
+    Routine Guarded(int* freed, int frames, bool stopSelf) {
+        const Guard guard{freed};
+        for (int i = 0; i < frames; ++i) {
+            if (stopSelf && i == 2) StopAllRoutines();
+            co_await NextFrame{};
+        }
+    }
     Routine StopsItself() {
         ++steps;
         StopAllRoutines();
@@ -186,4 +198,26 @@ TEST_F(RoutineTest, ARoutineOfAComponentDestroyedAloneEndsAndItsObjectsOtherRout
     EXPECT_EQ(world.routines().count(), 1u);
     EXPECT_TRUE(kept.Running());
     EXPECT_EQ(second->steps, 3);
+}
+
+TEST_F(RoutineTest, AnEndedRoutinesFrameIsFreedByTheEndOfTheFrameItEndedIn) {
+    // However it ends, with other routines running on beside it.
+    enum class End { Finishes, StoppedByHandle, StoppedWithItsOwner, StopsItself, OwnerDestroyed };
+    for (End end : {End::Finishes, End::StoppedByHandle, End::StoppedWithItsOwner, End::StopsItself,
+                    End::OwnerDestroyed}) {
+        SCOPED_TRACE(int(end));
+        Host* owner = world.CreateObject("owner")->AddComponent<Host>();
+        int freed = 0;
+        const RoutineHandle routine = owner->StartRoutine(owner->Guarded(&freed, end == End::Finishes ? 2 : 10,
+                                                                         end == End::StopsItself));
+        host->StartRoutine(host->Frames(100));
+        Frames(1);
+        EXPECT_EQ(freed, 0);
+        if (end == End::StoppedByHandle) owner->StopRoutine(routine);
+        if (end == End::StoppedWithItsOwner) owner->StopAllRoutines();
+        if (end == End::OwnerDestroyed) world.Destroy(&owner->gameObject());
+        Frames(1);  // finishes, or stops itself, in this frame's resume
+        EXPECT_EQ(freed, 1);
+        EXPECT_FALSE(routine.Running());
+    }
 }
