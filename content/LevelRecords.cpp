@@ -17,10 +17,10 @@ std::vector<LevelScriptable> LevelRecords() {
 
 std::vector<NewItemData> NewItemRecords() {
     return {
-        {"UnlockItem_ArrowRain", "ARROW RAIN\nArrows fall on random enemies", "newitem_arrowrain", 1},
-        {"UnlockItem_CrushingStone", "CRUSHING STONE\nA boulder rolls through the lane", "newitem_crushingstone", 2},
-        {"UnlockItem_Snowflake", "SNOWFLAKE\nAn ice block freezes the enemies it hits", "newitem_snowflake", 3},
-        {"UnlockItem_GoldEarner", "GOLD EARNER\nSoldiers that earn extra money", "newitem_goldearner", 4},
+        {"UnlockItem_ArrowRain", "ARROW RAIN\nArrows fall on\nrandom enemies", "newitem_arrowrain", 1},
+        {"UnlockItem_CrushingStone", "CRUSHING STONE\nA boulder rolls\nthrough the lane", "newitem_crushingstone", 2},
+        {"UnlockItem_Snowflake", "SNOWFLAKE\nAn ice block freezes\nthe enemies it hits", "newitem_snowflake", 3},
+        {"UnlockItem_GoldEarner", "GOLD EARNER\nSoldiers that earn\nextra money", "newitem_goldearner", 4},
     };
 }
 

@@ -31,19 +31,24 @@ UnlockPopups BuildUnlockPopups(engine::World& world, engine::Transform* hud, con
                                   At({0.5f, 1.0f}, {0.0f, -100.0f}, {820.0f, 120.0f}), "NEW ITEM UNLOCKED!", kFontHeading,
                                   vec4(1.0f, 0.85f, 0.25f, 1.0f))->gameObject();
     cong->SetActive(false);
+    // The item's display copy is made at the entry's own point, so each entry is the icon
+    // square, with its face reaching right of it: the copy lands in the square, clear of the
+    // explanation, and the entries shrink about their icons.
+    constexpr float kIconShift = 280.0f;  // from the face's middle to the icon square's
     for (int i = 0; i < 3; ++i) {
-        engine::Image* entryFace = ui::Panel(world, "ItemPopUp" + std::to_string(i), &card->transform(),
-                                             At({0.5f, 1.0f}, {0.0f, -330.0f - 260.0f * float(i)}, {800.0f, 230.0f}),
+        GameObject* entryObject = ui::Node(world, "ItemPopUp" + std::to_string(i), &card->transform(),
+                                           At({0.5f, 1.0f}, {-kIconShift, -330.0f - 260.0f * float(i)}, {170.0f, 170.0f}));
+        engine::Image* entryFace = ui::Panel(world, "Face", &entryObject->transform(), At({0.5f, 0.5f}, {kIconShift, 0.0f}, {800.0f, 230.0f}),
                                              vec4(0.22f, 0.27f, 0.42f, 1.0f), engine::Image::RoundedRectangle, 36.0f);
-        auto* entry = entryFace->gameObject().AddComponent<ItemPopUp>();
-        entry->itemIcon = ui::Panel(world, "Icon", &entryFace->transform(), At({0.0f, 0.5f}, {120.0f, 0.0f}, {170.0f, 170.0f}),
+        auto* entry = entryObject->AddComponent<ItemPopUp>();
+        entry->itemIcon = ui::Panel(world, "Icon", &entryObject->transform(), Fill(),
                                     vec4(0.3f, 0.36f, 0.55f, 1.0f), engine::Image::RoundedRectangle, 30.0f);
         entry->explainText = ui::Label(world, "Explain", &entryFace->transform(),
                                        ui::Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {110.0f, 0.0f}, {-260.0f, -20.0f}}, "", kFontSmall,
                                        vec4(1.0f), engine::TextAnchor::MiddleLeft, false);
         entry->textRatio = ui::Label(world, "Ratio", &entryFace->transform(), At({1.0f, 0.0f}, {-90.0f, 40.0f}, {160.0f, 60.0f}),
                                      "", 40.0f);
-        entryFace->gameObject().SetActive(false);
+        entryObject->SetActive(false);
         managers.menu->itemPopUpList.emplace_back(entry);
     }
     engine::Button* yey = ui::Button(world, "YeyButton", &card->transform(), At({0.5f, 0.0f}, {0.0f, 120.0f}, {460.0f, 150.0f}),

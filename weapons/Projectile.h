@@ -32,8 +32,23 @@ class Soldier;
 class Target;
 class Targeter;
 
+/// The flags of a projectile's flight and contacts.
+struct ProjectileFlags {
+    bool _isUpdating = false;          ///< the flight is running
+    bool hitActive = true;             ///< a contact hit starts the explosion growth
+    bool projectileActive = true;      ///< contacts are handled only while set
+    bool hitActiveForEnemy = true;     ///< not read
+    bool bulletCollisionDetect = false;  ///< template: trigger contacts deal hits
+};
+
 /// The numbers and references of one shot: written by the spawn service, read by the flights.
 struct ProjectileShot {
+    // Read by a flight every frame: first, so that they lie beside the flags just before them.
+    float speed = 0.0f;                ///< flight rate (see the progress formulas), 1/s
+    float rotationSpeed = 0.0f;        ///< turn or spin rate, degrees per second
+    engine::Handle<engine::Transform> targetTr;  ///< the object the final hit goes to
+    engine::Handle<Enemy> enemy;       ///< the target's enemy, if any: aim point and alive flag
+    engine::Handle<Soldier> soldier;   ///< the target's soldier, if any
     bool iceActive = false;            ///< slow flag of an explosive bullet
     float damage = 0.0f;               ///< base damage of one hit, points
     float damageFactor = 1.0f;         ///< multiplier of the ball family and cannon ball hits
@@ -58,27 +73,18 @@ struct ProjectileShot {
     bool strongestWeapon = false;      ///< the gun's hand-throw flag; not read
     bool ballGO_openActive = false;    ///< not read
     float curveFactor = 0.0f;          ///< depth of a ball flight's dip, world units
-    // Read by a flight every frame: kept together at the end, beside the flight flags of the
-    // projectile that follow, so that a frame of flight touches few cache lines.
-    float speed = 0.0f;                ///< flight rate (see the progress formulas), 1/s
-    float rotationSpeed = 0.0f;        ///< turn or spin rate, degrees per second
-    engine::Handle<engine::Transform> targetTr;  ///< the object the final hit goes to
-    engine::Handle<Enemy> enemy;       ///< the target's enemy, if any: aim point and alive flag
-    engine::Handle<Soldier> soldier;   ///< the target's soldier, if any
 };
 
-class Projectile : public engine::Component, public ProjectileShot {
+// The flags and the shot come first, right after the component's own fields, and the projectile
+// starts on a cache line: a frame of flight reads only its first two lines, the ones a pass over
+// components fetches ahead.
+class alignas(64) Projectile : public engine::Component, public ProjectileFlags, public ProjectileShot {
 public:
     /// Launch tilt about x of every gun's projectiles, degrees.
     static constexpr float kLaunchTiltX = -32.84f;
     /// Explosion growth rate, 1/s (full radius in 1/20 s).
     static constexpr float kExplosionGrowthRate = 20.0f;
 
-    bool _isUpdating = false;                           ///< the flight is running
-    bool hitActive = true;                              ///< a contact hit starts the explosion growth
-    bool projectileActive = true;                       ///< contacts are handled only while set
-    bool hitActiveForEnemy = true;                      ///< not read
-    bool bulletCollisionDetect = false;                 ///< template: trigger contacts deal hits
     engine::Handle<engine::Rigidbody> _rigidBody;       ///< kinematic in flight, dynamic after a contact hit
     engine::Handle<engine::Collider3D> _collider;       ///< trigger in flight, solid after a contact hit
     engine::Handle<engine::SphereCollider> expCollider; ///< explosion sphere, radius 0 at rest
