@@ -1,6 +1,7 @@
 #pragma once
 // Bullet side of a Collider3D. Internal to the 3D physics module.
 
+#include <cstdint>
 #include <memory>
 
 #include <btBulletCollisionCommon.h>
@@ -21,6 +22,15 @@ struct ColliderState {
     bool registered = false;      // enabled and active: takes part in the steps
     bool inWorld = false;         // `object` is in the dynamics world
     Rigidbody* body = nullptr;    // scratch, valid within one step: the body it belongs to
+
+    // What `object`'s world transform and the values below were taken from: the transform's
+    // version() and `center`. While both read the same, the pose is the same and is not worked out
+    // again (a transform at rest costs no pose, and one moved before the step is placed once).
+    uint64_t poseVersion = ~uint64_t(0);
+    glm::vec3 poseCenter{0.0f};
+    glm::vec3 scale{1.0f};        // absolute lossy scale at poseVersion
+    btVector3 boxMin, boxMax;     // world box of `shape` at the pose, while boxValid
+    bool boxValid = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics3d/Physics3D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
@@ -75,6 +76,27 @@ btTransform ColliderPose(const Collider3D& collider) {
     return MakePose(transform.TransformPoint(collider.center), transform.rotation());
 }
 
+// Whether the collider's kept pose no longer holds: its transform or centre changed since it was
+// taken. `version` gets the transform's version.
+bool PoseStale(const Collider3D& collider, const ColliderState& state, uint64_t& version) {
+    version = collider.transform().version();
+    return version != state.poseVersion || collider.center != state.poseCenter;
+}
+
+// Keeps `pose` as the collider's pose for `version`; its box is worked out again when next asked.
+void KeepPose(const Collider3D& collider, ColliderState& state, uint64_t version, const btTransform& pose) {
+    state.object.setWorldTransform(pose);
+    state.poseVersion = version;
+    state.poseCenter = collider.center;
+    state.boxValid = false;
+}
+
+// An unsigned key that sorts as the float does (-0 and +0 alike); NaN sorts somewhere, consistently.
+uint32_t SortKey(float value) {
+    const uint32_t bits = std::bit_cast<uint32_t>(value + 0.0f);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
 btTransform BodyPose(const Rigidbody& body) {
     return MakePose(body.transform().position(), body.transform().rotation());
 }
@@ -113,15 +135,15 @@ int Depth(const Transform& transform) {
 
 bool PairLess(uint64_t a1, uint64_t a2, uint64_t b1, uint64_t b2) { return a1 != b1 ? a1 < b1 : a2 < b2; }
 
+constexpr int kLayerCount = 32;  // layers 0-31; others are looked up by a search
+
 }  // namespace
 
 struct Physics3D::Candidate {
     Collider3D* collider;
     const Rigidbody* body;
     const GameObject* object;
-    int layer;
-    bool trigger;
-    btVector3 min, max;
+    uint32_t group;  // index in groups_
 };
 
 struct Physics3D::Bounds {
@@ -319,8 +341,10 @@ void Physics3D::PlaceColliders() {
         const bool live = state.registered && !collider->IsDestroyed();
         Rigidbody* body = live ? BodyOf(*collider) : nullptr;
         state.body = body;
-        const glm::vec4 dimensions =
-            live ? collider->ScaledDimensions(glm::abs(collider->transform().lossyScale())) : state.dimensions;
+        uint64_t version = state.poseVersion;
+        const bool moved = live && PoseStale(*collider, state, version);
+        if (moved && version != state.poseVersion) state.scale = glm::abs(collider->transform().lossyScale());
+        const glm::vec4 dimensions = live ? collider->ScaledDimensions(state.scale) : state.dimensions;
         const bool resized = !state.shape || dimensions != state.dimensions;
         const bool staticSolid = live && !collider->isTrigger && !body;
         if (state.inWorld && (!staticSolid || resized)) {
@@ -332,14 +356,17 @@ void Physics3D::PlaceColliders() {
             state.shape = std::shared_ptr<btCollisionShape>(collider->CreateShape(dimensions));
             state.dimensions = dimensions;
             state.object.setCollisionShape(state.shape.get());
+            state.boxValid = false;
         }
-        const btTransform pose = ColliderPose(*collider);
-        if (state.inWorld && !(pose == state.object.getWorldTransform())) {
-            Disturb(state.object);  // moved: wake what it left and what it reaches
-            state.object.setWorldTransform(pose);
-            Disturb(state.object);
+        if (moved) {
+            const btTransform pose = ColliderPose(*collider);
+            if (state.inWorld && !(pose == state.object.getWorldTransform())) {
+                Disturb(state.object);  // moved: wake what it left and what it reaches
+                state.object.setWorldTransform(pose);
+                Disturb(state.object);
+            }
+            KeepPose(*collider, state, version, pose);
         }
-        state.object.setWorldTransform(pose);
         if (staticSolid && !state.inWorld) {
             Disturb(state.object);
             world_->addCollisionObject(&state.object, kStaticGroup, kStaticMask);
@@ -347,7 +374,7 @@ void Physics3D::PlaceColliders() {
         }
         if (body && !collider->isTrigger)
             body->state_->wanted.push_back(
-                {collider->creationOrder(), state.shape, BodyPose(*body).inverseTimes(pose)});
+                {collider->creationOrder(), state.shape, BodyPose(*body).inverseTimes(state.object.getWorldTransform())});
     }
 }
 
@@ -524,42 +551,58 @@ bool Physics3D::Touching(Collider3D& a, Collider3D& b) {
 
 void Physics3D::FindContacts() {
     candidates_.clear();
+    sweepKeys_.clear();
+    for (Group& group : groups_) group.members.clear();
     for (Collider3D* collider : colliders_) {
         ColliderState& state = *collider->state_;
         if (!state.registered || collider->IsDestroyed() || !state.shape) continue;
         const Rigidbody* body = state.body;  // found by PlaceColliders this step
         if (body && !body->detectCollisions) continue;
-        const btTransform pose = ColliderPose(*collider);  // after the bodies wrote their poses back
-        state.object.setWorldTransform(pose);
-        Candidate candidate{collider, body, &collider->gameObject(), collider->gameObject().layer(),
-                            collider->isTrigger, {}, {}};
-        state.shape->getAabb(pose, candidate.min, candidate.max);
-        candidates_.push_back(candidate);
+        // After the bodies wrote their poses back: only their colliders are placed again.
+        if (uint64_t version; PoseStale(*collider, state, version)) KeepPose(*collider, state, version, ColliderPose(*collider));
+        if (!state.boxValid) {
+            state.shape->getAabb(state.object.getWorldTransform(), state.boxMin, state.boxMax);
+            state.boxValid = true;
+        }
+        const uint32_t index = uint32_t(candidates_.size());
+        candidates_.push_back({collider, body, &collider->gameObject(),
+                               GroupOf(collider->gameObject().layer(), collider->isTrigger)});
+        sweepKeys_.push_back(uint64_t(SortKey(state.boxMin.x())) << 32 | index);
     }
-    // Sweep along x; the list is in creation order, and a stable sort keeps that for ties.
-    std::stable_sort(candidates_.begin(), candidates_.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.min.x() < b.min.x(); });
+    // Sweep along x; the list is in creation order, and ties keep that order (the index is the
+    // low half of each key).
+    std::sort(sweepKeys_.begin(), sweepKeys_.end());
+    for (uint32_t rank = 0; rank < sweepKeys_.size(); ++rank) {
+        const uint32_t index = uint32_t(sweepKeys_[rank]);
+        const Candidate& candidate = candidates_[index];
+        const ColliderState& state = *candidate.collider->state_;
+        groups_[candidate.group].members.push_back({state.boxMin.x(), state.boxMax.x(), state.boxMin.y(),
+                                                    state.boxMax.y(), state.boxMin.z(), state.boxMax.z(), rank,
+                                                    index});
+    }
     found_.clear();
     // The sweep runs per pair of groups (layer, trigger or solid) that may meet: two solids never
     // report, and layers the matrix keeps apart are never compared. Each pair of candidates is
     // looked at once, by the one earlier in the sorted list, as a single sweep over all would.
-    for (Group& group : groups_) group.members.clear();
-    for (uint32_t i = 0; i < candidates_.size(); ++i) GroupOf(candidates_[i].layer, candidates_[i].trigger).members.push_back(i);
     auto test = [this](const Candidate& a, const Candidate& b) {
-        if (a.max.y() < b.min.y() || b.max.y() < a.min.y() || a.max.z() < b.min.z() || b.max.z() < a.min.z()) return;
         if (a.object == b.object || (a.body && a.body == b.body)) return;
         if (!Touching(*a.collider, *b.collider)) return;
-        const bool ordered = a.collider->creationOrder() < b.collider->creationOrder();
-        found_.push_back({ordered ? a.collider : b.collider, ordered ? b.collider : a.collider, false});
+        const uint64_t orderA = a.collider->creationOrder(), orderB = b.collider->creationOrder();
+        if (orderA < orderB)
+            found_.push_back({orderA, orderB, a.collider, b.collider, false});
+        else
+            found_.push_back({orderB, orderA, b.collider, a.collider, false});
     };
     // Every b of `later` behind a in the sorted list whose box starts before a's ends.
-    auto sweep = [this, &test](const std::vector<uint32_t>& first, const std::vector<uint32_t>& later) {
+    auto sweep = [this, &test](const std::vector<Box>& first, const std::vector<Box>& later) {
         size_t from = 0;
-        for (uint32_t i : first) {
-            while (from < later.size() && later[from] <= i) ++from;
-            const Candidate& a = candidates_[i];
-            for (size_t k = from; k < later.size() && candidates_[later[k]].min.x() <= a.max.x(); ++k)
-                test(a, candidates_[later[k]]);
+        for (const Box& a : first) {
+            while (from < later.size() && later[from].rank <= a.rank) ++from;
+            for (size_t k = from; k < later.size() && later[k].minX <= a.maxX; ++k) {
+                const Box& b = later[k];
+                if (a.maxY < b.minY || b.maxY < a.minY || a.maxZ < b.minZ || b.maxZ < a.minZ) continue;
+                test(candidates_[a.candidate], candidates_[b.candidate]);
+            }
         }
     };
     for (size_t g = 0; g < groups_.size(); ++g)
@@ -572,38 +615,43 @@ void Physics3D::FindContacts() {
             if (g != h) sweep(y.members, x.members);
         }
     auto less = [](const Contact& a, const Contact& b) {
-        return PairLess(a.first->creationOrder(), a.second->creationOrder(), b.first->creationOrder(),
-                        b.second->creationOrder());
+        return PairLess(a.firstOrder, a.secondOrder, b.firstOrder, b.secondOrder);
     };
     std::sort(found_.begin(), found_.end(), less);
 
     // Merge with the pairs of the last step: new ones enter, missing ones exit.
-    std::vector<Contact> next;
-    next.reserve(found_.size());
-    std::vector<ContactEvent> exits;
+    merged_.clear();
+    exits_.clear();
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < found_.size()) {
         if (j == found_.size() || (i < contacts_.size() && less(contacts_[i], found_[j]))) {
-            if (contacts_[i].announced) exits.push_back({contacts_[i].first, contacts_[i].second, false});
+            if (contacts_[i].announced) exits_.push_back({contacts_[i].first, contacts_[i].second, false});
             ++i;
         } else if (i == contacts_.size() || less(found_[j], contacts_[i])) {
-            next.push_back(found_[j]);
+            merged_.push_back(found_[j]);
             events_.push_back({found_[j].first, found_[j].second, true});
             ++j;
         } else {
-            next.push_back(contacts_[i]);
+            merged_.push_back(contacts_[i]);
             ++i, ++j;
         }
     }
-    contacts_.swap(next);
-    events_.insert(events_.end(), exits.begin(), exits.end());
+    contacts_.swap(merged_);
+    events_.insert(events_.end(), exits_.begin(), exits_.end());
 }
 
-Physics3D::Group& Physics3D::GroupOf(int layer, bool trigger) {
-    for (Group& group : groups_)
-        if (group.layer == layer && group.trigger == trigger) return group;
-    groups_.push_back({layer, trigger, {}});
-    return groups_.back();
+uint32_t Physics3D::GroupOf(int layer, bool trigger) {
+    const bool tabled = layer >= 0 && layer < kLayerCount;
+    const size_t slot = size_t(layer) * 2 + (trigger ? 1 : 0);
+    if (tabled) {
+        if (groupAt_.empty()) groupAt_.assign(size_t(kLayerCount) * 2, -1);
+        if (groupAt_[slot] >= 0) return uint32_t(groupAt_[slot]);
+    }
+    uint32_t index = 0;
+    while (index < groups_.size() && !(groups_[index].layer == layer && groups_[index].trigger == trigger)) ++index;
+    if (index == groups_.size()) groups_.push_back({layer, trigger, {}});
+    if (tabled) groupAt_[slot] = int32_t(index);
+    return index;
 }
 
 Physics3D::Contact* Physics3D::FindContact(const Collider3D& a, const Collider3D& b) {
@@ -611,10 +659,9 @@ Physics3D::Contact* Physics3D::FindContact(const Collider3D& a, const Collider3D
     const uint64_t first = ordered ? a.creationOrder() : b.creationOrder();
     const uint64_t second = ordered ? b.creationOrder() : a.creationOrder();
     auto at = std::lower_bound(contacts_.begin(), contacts_.end(), 0, [&](const Contact& contact, int) {
-        return PairLess(contact.first->creationOrder(), contact.second->creationOrder(), first, second);
+        return PairLess(contact.firstOrder, contact.secondOrder, first, second);
     });
-    if (at == contacts_.end() || at->first->creationOrder() != first || at->second->creationOrder() != second)
-        return nullptr;
+    if (at == contacts_.end() || at->firstOrder != first || at->secondOrder != second) return nullptr;
     return &*at;
 }
 
@@ -658,7 +705,10 @@ void Physics3D::Raise(Collider3D& self, Collider3D& other, bool enter) {
 }
 
 void Physics3D::Send(GameObject& object, Collider3D& other, bool enter) {
-    for (Component* component : object.components()) {
+    // The components there now: those a hook adds go at the end and hear the next contact.
+    const size_t count = object.componentCount();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = object.componentAt(i);
         if (!component->isActiveAndEnabled()) continue;  // skips destroyed ones too
         if (enter)
             component->OnTriggerEnter(other);

@@ -52,9 +52,11 @@ private:
     friend class Rigidbody;
 
     struct Contact {
-        Collider3D* first;   // the lower creation order
+        uint64_t firstOrder;   // creation orders of the two, kept here to sort and search by
+        uint64_t secondOrder;
+        Collider3D* first;     // the lower creation order
         Collider3D* second;
-        bool announced;      // its enter was delivered, so its exit is owed
+        bool announced;        // its enter was delivered, so its exit is owed
     };
     struct ContactEvent {
         Collider3D* first;   // nulled if the collider is freed before delivery
@@ -62,10 +64,15 @@ private:
         bool enter;
     };
     struct Candidate;  // a collider taking part in this step's overlap search
+    struct Box {       // a candidate's world box, with its place in the sweep
+        float minX, maxX, minY, maxY, minZ, maxZ;
+        uint32_t rank;       // place in the list sorted along x
+        uint32_t candidate;  // index into candidates_
+    };
     struct Group {     // candidates of one layer, triggers or solids, by their place in the sweep
         int layer;
         bool trigger;
-        std::vector<uint32_t> members;
+        std::vector<Box> members;
     };
     struct Bounds;     // a world-space box
 
@@ -88,7 +95,7 @@ private:
     void FindContacts();
     bool Touching(Collider3D& a, Collider3D& b);
     Contact* FindContact(const Collider3D& a, const Collider3D& b);
-    Group& GroupOf(int layer, bool trigger);
+    uint32_t GroupOf(int layer, bool trigger);
     /// Raises enter or exit for `self`'s side of a pair.
     void Raise(Collider3D& self, Collider3D& other, bool enter);
     static void Send(GameObject& object, Collider3D& other, bool enter);
@@ -103,8 +110,12 @@ private:
     std::vector<Contact> contacts_;       // overlapping pairs, by (first, second) creation order
     std::vector<ContactEvent> events_;    // found by the last step, waiting for DeliverContacts
     std::vector<Candidate> candidates_;   // scratch
+    std::vector<uint64_t> sweepKeys_;     // scratch: candidates by their box's start along x
     std::vector<Group> groups_;           // scratch, kept with their lists between steps
+    std::vector<int32_t> groupAt_;        // index in groups_ by layer and trigger, -1 for none yet
     std::vector<Contact> found_;          // scratch
+    std::vector<Contact> merged_;         // scratch
+    std::vector<ContactEvent> exits_;     // scratch
     std::vector<std::pair<int, Rigidbody*>> writeOrder_;  // scratch: dynamic bodies by depth
     std::vector<Bounds> disturbed_;       // where static solids moved or bodies left since the last step
     Collider3D* enteringFirst_ = nullptr;  // the pair whose enter is being delivered

@@ -131,6 +131,36 @@ TEST_F(TriggerContacts, SizesFollowTheLossyScaleAndTheCentreOffset) {
     EXPECT_EQ(TakeLog(), (Strings{"scaled+far", "far+scaled", "scaled-near", "near-scaled"}));
 }
 
+TEST_F(TriggerContacts, AColliderAtRestFollowsWhatItsParentsDoToIt) {
+    // The collider's own transform is never written: every change comes from up the tree.
+    GameObject* grand = world.CreateObject("grand");
+    GameObject* parent = world.CreateObject("parent", &grand->transform());
+    GameObject* child = MakeObject(world, "held", {0, 0, 0}, &parent->transform());
+    auto* sphere = child->AddComponent<SphereCollider>();
+    sphere->radius = 0.5f;
+    sphere->isTrigger = true;
+    MakeSphere(world, "target", {4, 0, 0}, 0.2f);
+    Step(world, 2);
+    EXPECT_TRUE(Log().empty());
+
+    grand->transform().SetPosition({3.6f, 0, 0});  // reaches the target
+    Step(world, 1);
+    EXPECT_EQ(TakeLog(), (Strings{"held+target", "target+held"}));
+    parent->transform().SetLocalScale({0.2f, 0.2f, 0.2f});  // 0.1 m now, short of it
+    Step(world, 1);
+    EXPECT_EQ(TakeLog(), (Strings{"held-target", "target-held"}));
+    grand->transform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
+    sphere->center = {-2, 0, 0};  // turned over, so 0.4 m to the +x side of the grand object
+    Step(world, 1);
+    EXPECT_EQ(TakeLog(), (Strings{"held+target", "target+held"}));
+    child->transform().SetParent(nullptr);  // keeps its world pose, so stays inside
+    Step(world, 2);
+    EXPECT_TRUE(Log().empty());
+    grand->transform().SetPosition({0, 0, 0});  // no longer its parent: nothing moves
+    Step(world, 1);
+    EXPECT_TRUE(Log().empty());
+}
+
 TEST_F(TriggerContacts, GrowingSphereEntersEachColliderOnceAsItReachesIt) {
     // Targets at 1, 2, 3 and 4 m, their near surfaces 0.1 m closer; made far-first.
     MakeBox(world, "box4", {-4, 0, 0}, {0.2f, 0.2f, 0.2f});
