@@ -9,6 +9,7 @@
 #include "arena/ItemGun.h"
 #include "arena/PuzzleArea.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HandleList.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -27,11 +28,6 @@ namespace {
 
 constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-template <class T>
-void Remove(std::vector<engine::Handle<T>>& list, const T* value) {
-    std::erase_if(list, [value](const engine::Handle<T>& entry) { return entry.Get() == value; });
-}
 
 }  // namespace
 
@@ -140,7 +136,7 @@ void SelectableItem::BuyItem() {
             Globals::moneyAmount -= cost;
     }
     PuzzleArea* arena = PuzzleArea::Instance;
-    if (arena) Remove(arena->currentSelectableItemList, this);
+    if (arena) engine::EraseHandle(arena->currentSelectableItemList, this);
     Globals::itemBuyCounter += 1;
     DropItem();
     if (arena) arena->CheckEnoughAllItems();
@@ -165,7 +161,7 @@ engine::Routine SelectableItem::GoMerge(int thisLevel) {
     ArenaTally::merges += 1;
     BuyItem();
     if (PuzzleArea* arena = PuzzleArea::Instance)
-        if (own) Remove(arena->itemGunList, static_cast<const ItemGun*>(own));
+        if (own) engine::EraseHandle(arena->itemGunList, static_cast<const ItemGun*>(own));
     world().Destroy(&gameObject());
 }
 

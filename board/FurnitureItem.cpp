@@ -10,6 +10,7 @@
 #include "board/ItemsCreatorSubPanels.h"
 #include "board/SlotsManagement.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HandleList.h"
 #include "engine/core/Layers.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/World.h"
@@ -28,17 +29,6 @@ constexpr float kSamePoint = 1e-10f;
 
 void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
-
-template <class T>
-void Remove(std::vector<engine::Handle<T>>& list, const T* value) {
-    list.erase(std::remove_if(list.begin(), list.end(), [value](const engine::Handle<T>& h) { return h.Get() == value; }),
-               list.end());
-}
-
-template <class T>
-bool Contains(const std::vector<engine::Handle<T>>& list, const T* value) {
-    return std::any_of(list.begin(), list.end(), [value](const engine::Handle<T>& h) { return h.Get() == value; });
 }
 
 /// The live entry nearest to `from` (three-dimensional distance; the first of equals), passing `accept`.
@@ -182,7 +172,7 @@ void FurnitureItem::SlotOutItem() {
     collisionActive = true;
     if (ItemSubSlots* cell = targetSubSlot.Get(); cell && cell->currentFurnitureItem.Get() == this) {
         ItemsCreatorSubPanels* shop = itemCreatorSubPanel.Get();
-        if (shop) Remove(shop->currentFurnitureItemList, this);
+        if (shop) engine::EraseHandle(shop->currentFurnitureItemList, this);
         cell->currentFurnitureItem.Reset();
         if (shop) shop->RemoveSlot(cell);
         targetSubSlot.Reset();
@@ -203,9 +193,9 @@ engine::Routine FurnitureItem::ColliderBlink() {
 
 void FurnitureItem::LeaveCells() {
     if (FurnitureSlot* cell = targetSlot.Get())
-        if (FurnitureSlotPanel* panel = cell->slotPanel.Get()) Remove(panel->itemInsideSlot, this);
+        if (FurnitureSlotPanel* panel = cell->slotPanel.Get()) engine::EraseHandle(panel->itemInsideSlot, this);
     SlotsManagement* board = SlotsManagement::Instance;
-    if (board) Remove(board->allFurnitureItemSlot, this);
+    if (board) engine::EraseHandle(board->allFurnitureItemSlot, this);
     if (board) board->BattleButtonActivator();
     // Only the cells that name this item: a neighbour's cell it merely touches keeps its occupant.
     for (const auto& entry : targetSlotList)
@@ -217,13 +207,13 @@ void FurnitureItem::LeaveCells() {
 
 void FurnitureItem::OnTriggerEnter2D(engine::Collider2D& other) {
     if (FurnitureSlot* cell = other.GetComponent<FurnitureSlot>()) {
-        if (Contains(targetSlotList, cell)) return;
+        if (engine::ContainsHandle(targetSlotList, cell)) return;
         targetSlotList.push_back(cell);
         boarddrag::ShowFit(targetSlotList, IsValidTarget());
         return;
     }
     FurnitureItem* item = other.GetComponent<FurnitureItem>();
-    if (item && isDragging && item->collisionActive && IsMergeable(*item) && !Contains(mergableItems, item))
+    if (item && isDragging && item->collisionActive && IsMergeable(*item) && !engine::ContainsHandle(mergableItems, item))
         mergableItems.push_back(item);
 }
 
@@ -235,13 +225,13 @@ void FurnitureItem::OnTriggerExit2D(engine::Collider2D& other) {
         } else {
             cell->EmptyColorInit();
         }
-        Remove(targetSlotList, cell);
+        engine::EraseHandle(targetSlotList, cell);
         if (int(targetSlotList.size()) < slotCount)
             for (const auto& entry : targetSlotList)
                 if (FurnitureSlot* listed = entry.Get()) listed->NoneSelectableColorInit();
         return;
     }
-    if (FurnitureItem* item = other.GetComponent<FurnitureItem>(); item && isDragging) Remove(mergableItems, item);
+    if (FurnitureItem* item = other.GetComponent<FurnitureItem>(); item && isDragging) engine::EraseHandle(mergableItems, item);
 }
 
 // ---- moves ----
@@ -289,7 +279,7 @@ engine::Routine FurnitureItem::Drop() {
     for (const auto& entry : listed) {
         FurnitureSlot* cell = entry.Get();
         FurnitureItem* occupant = cell ? cell->currentItem.Get() : nullptr;
-        if (!occupant || occupant == this || Contains(sentBack, occupant)) continue;
+        if (!occupant || occupant == this || engine::ContainsHandle(sentBack, occupant)) continue;
         sentBack.push_back(occupant);
         occupant->LeaveCells();
         cell->currentItem.Reset();

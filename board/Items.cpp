@@ -20,6 +20,7 @@
 #include "board/SupporterCooldowner.h"
 #include "board/WeaponSpawner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HandleList.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/World.h"
@@ -55,12 +56,6 @@ void ShowOnly(const std::vector<engine::Handle<T>>& list, int index, bool showIn
         if (T* behaviour = entry.Get()) behaviour->gameObject().SetActive(false);
     if (showIndex && index >= 0 && size_t(index) < list.size())
         if (T* behaviour = list[size_t(index)].Get()) behaviour->gameObject().SetActive(true);
-}
-
-template <class T>
-void Remove(std::vector<engine::Handle<T>>& list, const T* value) {
-    list.erase(std::remove_if(list.begin(), list.end(), [value](const engine::Handle<T>& h) { return h.Get() == value; }),
-               list.end());
 }
 
 float Distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b); }
@@ -247,7 +242,7 @@ void Items::SlotOutItem() {
         transform().SetParent(board->transform().parent());
     if (ItemSubSlots* cell = targetSubSlot.Get())
         if (cell->currentItem.Get() == this) {
-            if (ItemsCreatorSubPanels* shop = itemCreatorSubPanel.Get()) Remove(shop->currentItemList, this);
+            if (ItemsCreatorSubPanels* shop = itemCreatorSubPanel.Get()) engine::EraseHandle(shop->currentItemList, this);
             cell->currentItem.Reset();
             targetSubSlot.Reset();
         }
@@ -285,10 +280,10 @@ void Items::Register(Slots& anchor) {
 
 void Items::Unregister() {
     if (Slots* anchor = targetSlot.Get())
-        if (SlotsPanel* panel = anchor->slotPanel.Get()) Remove(panel->itemInsideSlot, this);
+        if (SlotsPanel* panel = anchor->slotPanel.Get()) engine::EraseHandle(panel->itemInsideSlot, this);
     if (SlotsManagement* board = SlotsManagement::Instance) {
-        Remove(board->allItemSlot, this);
-        Remove(board->soldierSpawnerItems, this);
+        engine::EraseHandle(board->allItemSlot, this);
+        engine::EraseHandle(board->soldierSpawnerItems, this);
     }
     if (isAbilityItem)
         if (ItemsCreatorSubPanels* shop = ItemsCreatorSubPanels::Instance)
@@ -518,7 +513,7 @@ engine::Routine Items::ReturnToSubSlot() {
     if (!held) co_return;
     if (engine::Transform* mask = held->maskTR.Get()) transform().SetParent(mask);
     if (ItemsCreatorSubPanels* shop = itemCreatorSubPanel.Get()) {
-        Remove(shop->currentItemList, this);
+        engine::EraseHandle(shop->currentItemList, this);
         shop->currentItemList.push_back(this);
     }
     if (SlotsManagement* board = SlotsManagement::Instance) board->BattleButtonActivator();
@@ -563,7 +558,7 @@ void Items::OnTriggerExit2D(engine::Collider2D& other) {
         cell->EmptyColorInit();
     else
         cell->DroppedColorInit();
-    Remove(targetSlotList, cell);
+    engine::EraseHandle(targetSlotList, cell);
     if (int(targetSlotList.size()) < slotCount)
         for (const auto& listed : targetSlotList)
             if (Slots* slot = listed.Get()) slot->NoneSelectableColorInit();

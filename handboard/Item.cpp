@@ -19,7 +19,7 @@
 #include "flow/Globals.h"
 #include "flow/MoneyManager.h"
 #include "flow/ScaleAnimation.h"
-#include "handboard/HandList.h"
+#include "engine/core/HandleList.h"
 #include "handboard/ItemBrokenList.h"
 #include "handboard/ItemCreatorSubPanel.h"
 #include "handboard/ItemSubSlot.h"
@@ -288,12 +288,12 @@ void Item::Release() {
 void Item::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!isDragging) return;
     Slot* cell = other.GetComponent<Slot>();
-    if (cell && !handlist::Contains(targetSlotList, cell)) targetSlotList.push_back(cell);
+    if (cell && !engine::ContainsHandle(targetSlotList, cell)) targetSlotList.push_back(cell);
 }
 
 void Item::OnTriggerExit2D(engine::Collider2D& other) {
     if (!isDragging) return;
-    if (Slot* cell = other.GetComponent<Slot>()) handlist::Remove(targetSlotList, cell);
+    if (Slot* cell = other.GetComponent<Slot>()) engine::EraseHandle(targetSlotList, cell);
 }
 
 // ---- cells ----
@@ -304,7 +304,7 @@ void Item::SlotOutItem() {
     if (ItemSubSlot* parking = targetSubSlot.Get())
         if (parking->currentItem.Get() == this) {
             ItemCreatorSubPanel* creator = itemCreatorSubPanel.Get();
-            if (creator) handlist::Remove(creator->currentItemList, this);
+            if (creator) engine::EraseHandle(creator->currentItemList, this);
             parking->currentItem.Reset();
             if (creator) creator->RemoveSlot(parking);
             targetSubSlot.Reset();
@@ -331,11 +331,11 @@ void Item::SlotOutItem() {
 void Item::LeaveHand() {
     if (Slot* anchor = targetSlot.Get())
         if (SlotPanel* panel = anchor->slotPanel.Get()) {
-            handlist::Remove(panel->itemInsideSlot, this);
+            engine::EraseHandle(panel->itemInsideSlot, this);
             panel->UpdateInsideGuns();
         }
     if (SlotManager* hand = SlotManager::Instance) {
-        handlist::Remove(hand->allItemSlot, this);
+        engine::EraseHandle(hand->allItemSlot, this);
         hand->CalculateAllValues();
     }
 }
@@ -492,12 +492,12 @@ void Item::Settle() {
         if (Slot* slot = cell.Get()) slot->currentItem = this;
     if (Slot* anchor = targetSlot.Get())
         if (SlotPanel* panel = anchor->slotPanel.Get())
-            if (!handlist::Contains(panel->itemInsideSlot, this)) {
+            if (!engine::ContainsHandle(panel->itemInsideSlot, this)) {
                 panel->itemInsideSlot.push_back(this);
                 panel->UpdateInsideGuns();
             }
     if (SlotManager* hand = SlotManager::Instance) {
-        if (!handlist::Contains(hand->allItemSlot, this)) hand->allItemSlot.push_back(this);
+        if (!engine::ContainsHandle(hand->allItemSlot, this)) hand->allItemSlot.push_back(this);
         hand->CalculateAllValues();
         hand->AllSlotFullCheck();
     }

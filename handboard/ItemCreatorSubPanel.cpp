@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "flow/GameEventSystem.h"
 #include "flow/Globals.h"
-#include "handboard/HandList.h"
+#include "engine/core/HandleList.h"
 #include "handboard/Item.h"
 #include "handboard/ItemSubSlot.h"
 
@@ -125,7 +125,7 @@ int ItemCreatorSubPanel::AddNewSlot() {
 }
 
 void ItemCreatorSubPanel::RemoveSlot(ItemSubSlot* removableSlot) {
-    if (!removableSlot || itemSubSlotList.size() <= 1 || !handlist::Contains(itemSubSlotList, removableSlot)) return;
-    handlist::Remove(itemSubSlotList, removableSlot);
+    if (!removableSlot || itemSubSlotList.size() <= 1 || !engine::ContainsHandle(itemSubSlotList, removableSlot)) return;
+    engine::EraseHandle(itemSubSlotList, removableSlot);
     world().Destroy(&removableSlot->gameObject());
 }

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
-#include "handboard/HandList.h"
+#include "engine/core/HandleList.h"
 #include "handboard/Item.h"
 #include "handboard/Slot.h"
 #include "handboard/SlotPanel.h"
@@ -104,7 +104,7 @@ void SlotManager::SlotPanelReset(int slotID) {
         if (Item* item = entry.Get()) {
             item->gameObject().SetActive(true);
             item->GoSubPanel();
-            handlist::Remove(allItemSlot, item);
+            engine::EraseHandle(allItemSlot, item);
         }
     for (const auto& entry : panel->allSlots)
         if (Slot* cell = entry.Get()) cell->currentItem.Reset();
@@ -125,7 +125,7 @@ void SlotManager::CheckAllSlotPanel() {
         collected.push_back(item);
         if (Slot* anchor = item->targetSlot.Get())
             if (SlotPanel* panel = anchor->slotPanel.Get()) {
-                handlist::Remove(panel->itemInsideSlot, item);
+                engine::EraseHandle(panel->itemInsideSlot, item);
                 panel->UpdateInsideGuns();
             }
     }
@@ -133,7 +133,7 @@ void SlotManager::CheckAllSlotPanel() {
         Item* item = entry.Get();
         if (!item) continue;
         item->GoSubPanel();
-        handlist::Remove(allItemSlot, item);
+        engine::EraseHandle(allItemSlot, item);
         for (const auto& cell : item->targetSlotList)
             if (Slot* slot = cell.Get()) slot->currentItem.Reset();
     }

@@ -77,7 +77,9 @@ Slots* BuildCell(engine::World& world, engine::Transform* parent, int row, int c
     cell->selectableColor = {0.35f, 0.80f, 0.40f, 0.95f};
     cell->noneSelectableColor = {0.55f, 0.30f, 0.28f, 0.95f};
     cell->fullColor = {0.90f, 0.35f, 0.25f, 0.95f};
-    cell->transparentColor = claw ? vec4(0.26f, 0.30f, 0.40f, 0.9f) : vec4(0.44f, 0.34f, 0.24f, 0.9f);
+    // "Transparent" is the cell with no feedback on it: an item flying back to the shop sets it on
+    // every cell it crosses, and nothing sets another colour until the next drag.
+    cell->transparentColor = cell->normalColor;
     bg->color = cell->normalColor;
     panel->allSlots.push_back(cell);
     return cell;

@@ -50,7 +50,9 @@ Slot* BuildHand(engine::World& world, engine::Transform* parent, int hand, SlotM
     cell->slotPanel = panel;
     cell->spriteBG = bg;
     cell->normalColor = {0.22f, 0.26f, 0.36f, 0.9f};
-    cell->transparentColor = {0.30f, 0.34f, 0.46f, 0.9f};
+    // "Transparent" is the cell with no feedback on it: a released item sets it on its cells, and
+    // nothing sets another colour until the next drag.
+    cell->transparentColor = cell->normalColor;
     cell->selectableColor = {0.35f, 0.80f, 0.40f, 0.95f};
     cell->noneSelectableColor = {0.55f, 0.30f, 0.28f, 0.95f};
     cell->fullColor = {0.90f, 0.35f, 0.25f, 0.95f};

@@ -20,6 +20,7 @@
 #include "content/board/ClawMachine.h"
 #include "content/board/MagnetMachine.h"
 #include "content/board/SpearMachine.h"
+#include "content/FlashRing.h"
 #include "content/units/SoldierTemplates.h"
 #include "board/WeaponSpawner.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +34,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/OpenElasticManuel.h"
-#include "flow/SelfClose.h"
 #include "uikit/UiFactory.h"
 
 namespace content {
@@ -77,15 +77,12 @@ engine::TextRenderer* WorldText(World& world, const std::string& name, Transform
 
 /// A short flash: a ring that pops and hides itself (merge, drop and landing effects).
 GameObject* Flash(World& world, const std::string& name, Transform* parent, float size, const glm::vec4& color) {
-    ShapeRenderer* ring = Shape(world, name, parent, ShapeRenderer::Ring, size, {0.0f, 0.0f, 0.0f}, color, kItemOrder + 6);
-    ring->ringThickness = size * 0.08f;
-    auto* pop = ring->gameObject().AddComponent<OpenElasticManuel>();
-    pop->firstSize = 0.4f;
-    pop->lastSize = 1.0f;
-    pop->duration = 0.4f;
-    ring->gameObject().AddComponent<SelfClose>()->closeDelay = 0.45f;
-    ring->gameObject().SetActive(false);
-    return &ring->gameObject();
+    FlashRingDef def;
+    def.size = glm::vec2(size);
+    def.color = color;
+    def.order = kItemOrder + 6;
+    def.thickness = size * 0.08f;
+    return FlashRing(world, name, parent, def);
 }
 
 glm::vec4 ColorOf(const BoardItemKind& kind, float shade = 1.0f) {

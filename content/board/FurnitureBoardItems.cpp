@@ -6,6 +6,7 @@
 
 #include "board/FurnitureItem.h"
 #include "board/ItemSubSlots.h"
+#include "content/FlashRing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
@@ -14,8 +15,6 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ShapeRenderer.h"
-#include "flow/OpenElasticManuel.h"
-#include "flow/SelfClose.h"
 #include "uikit/UiFactory.h"
 
 namespace content {
@@ -62,17 +61,17 @@ GameObject* Picture(World& world, Transform* parent, const FurnitureKind& kind, 
 }
 
 GameObject* MergeEffect(World& world, Transform* parent, const FurnitureKind& kind, int level) {
-    ShapeRenderer* ring = ui::WorldShape(world, "MergeEffect" + std::to_string(level), parent, ShapeRenderer::Ring,
-                                         glm::vec2(0.9f + 0.9f * float(kind.slotCount - 1)), {Middle(kind), 0.0f, 0.0f},
-                                         {1.0f, 0.92f, 0.5f, 1.0f}, kFurnitureOrder + 8);
-    ring->ringThickness = 0.06f;
-    auto* pop = ring->gameObject().AddComponent<OpenElasticManuel>();
-    pop->firstSize = 0.5f;
-    pop->lastSize = 1.1f;
-    pop->duration = 0.35f;
-    ring->gameObject().AddComponent<SelfClose>()->closeDelay = 0.4f;
-    ring->gameObject().SetActive(false);
-    return &ring->gameObject();
+    FlashRingDef def;
+    def.size = glm::vec2(0.9f + 0.9f * float(kind.slotCount - 1));
+    def.at = {Middle(kind), 0.0f, 0.0f};
+    def.color = {1.0f, 0.92f, 0.5f, 1.0f};
+    def.order = kFurnitureOrder + 8;
+    def.thickness = 0.06f;
+    def.firstSize = 0.5f;
+    def.lastSize = 1.1f;
+    def.popSeconds = 0.35f;
+    def.closeSeconds = 0.4f;
+    return FlashRing(world, "MergeEffect" + std::to_string(level), parent, def);
 }
 
 GameObject* BuildFurniture(World& world, const FurnitureKind& kind) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "content/FlashRing.h"
 #include "content/weapons/WeaponTemplates.h"
 
 #include "engine/core/GameObject.h"
@@ -21,9 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/OpenElasticManuel.h"
 #include "flow/ScaleAnimation.h"
-#include "flow/SelfClose.h"
 #include "handboard/BrokenPart.h"
 #include "handboard/ItemBrokenList.h"
 #include "handboard/ItemStone.h"
@@ -127,17 +126,11 @@ void LevelLook(World& world, Item& item, const HandItemKind& kind, int level) {
 
 /// A short flash ring that pops and hides itself (the merge effect of a level reached).
 GameObject* MergeFlash(World& world, Transform* parent, int level) {
-    ShapeRenderer* ring = ui::WorldShape(world, "MergeEffect" + std::to_string(level), parent, ShapeRenderer::Ring,
-                                         glm::vec2(1.1f + 0.1f * float(level)), {0.0f, 0.0f, 0.0f},
-                                         {1.0f, 0.9f, 0.45f, 0.9f}, kOrder + 6);
-    ring->ringThickness = 0.08f;
-    auto* pop = ring->gameObject().AddComponent<OpenElasticManuel>();
-    pop->firstSize = 0.4f;
-    pop->lastSize = 1.0f;
-    pop->duration = 0.4f;
-    ring->gameObject().AddComponent<SelfClose>()->closeDelay = 0.45f;
-    ring->gameObject().SetActive(false);
-    return &ring->gameObject();
+    FlashRingDef def;
+    def.size = glm::vec2(1.1f + 0.1f * float(level));
+    def.color = {1.0f, 0.9f, 0.45f, 0.9f};
+    def.order = kOrder + 6;
+    return FlashRing(world, "MergeEffect" + std::to_string(level), parent, def);
 }
 
 /// The hand images: a small mitten on the left (hands 0 and 2) or the right of the item.

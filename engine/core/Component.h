@@ -98,9 +98,18 @@ public:
     template <class T> T* GetComponentInParent() const;
     const std::string& name() const;
 
-    /// The per-frame hooks a component's class overrides: the world calls only those.
-    enum FrameHooks : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+    /// The per-frame hooks a component's class overrides: the world calls only those (and the 2D
+    /// physics sends the every-step trigger stay only to classes that hear it).
+    enum FrameHooks : uint8_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kTriggerStay2DHook = 8,
+        kAllFrameHooks = 15
+    };
     template <class T> static constexpr uint8_t FrameHooksOf();
+    /// Whether the class overrides OnTriggerStay2D (the base one does nothing).
+    bool hearsTriggerStay2D() const { return frameHooks_ & kTriggerStay2DHook; }
 
 private:
     friend class GameObject;
@@ -130,10 +139,13 @@ private:
 template <class T> concept KeepsBaseFixedUpdate = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
 template <class T> concept KeepsBaseUpdate = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 template <class T> concept KeepsBaseLateUpdate = std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+template <class T> concept KeepsBaseTriggerStay2D =
+    std::is_same_v<decltype(&T::OnTriggerStay2D), void (Component::*)(Collider2D&)>;
 
 template <class T> constexpr uint8_t Component::FrameHooksOf() {
     return uint8_t((KeepsBaseFixedUpdate<T> ? 0 : kFixedUpdateHook) | (KeepsBaseUpdate<T> ? 0 : kUpdateHook) |
-                   (KeepsBaseLateUpdate<T> ? 0 : kLateUpdateHook));
+                   (KeepsBaseLateUpdate<T> ? 0 : kLateUpdateHook) |
+                   (KeepsBaseTriggerStay2D<T> ? 0 : kTriggerStay2DHook));
 }
 
 }  // namespace engine

@@ -88,6 +88,10 @@ public:
 
     /// Every component, in the order added (destroyed ones included until freed).
     std::vector<Component*> components() const;
+    /// The same list without a copy: its length, and its entry at `index` (components added
+    /// later go at the end; none leaves before the end of the frame).
+    size_t componentCount() const { return components_.size(); }
+    Component* componentAt(size_t index) const { return components_[index].component.get(); }
 
     /// True once the object has been handed to the running world (creation hooks may run).
     bool live() const { return live_; }

@@ -85,6 +85,19 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) {
     return handle_;  // run the nested routine now, up to its first wait
 }
 
+// The same entry state as a WaitAwaiter holding {kind, seconds} and no predicate would leave.
+void PlainWait::await_suspend(Routine::Handle routine) const {
+    RoutineEntry* entry = routine.promise().entry;
+    if (!entry) return;
+    WaitState& wait = entry->wait;
+    wait.kind = kind;
+    wait.seconds = seconds;
+    if (wait.predicate) wait.predicate = nullptr;
+    const World& world = World::Get();
+    wait.since = world.time().time;
+    wait.frame = world.time().frameCount;
+}
+
 void WaitAwaiter::await_suspend(Routine::Handle routine) {
     RoutineEntry* entry = routine.promise().entry;
     if (!entry) return;
@@ -158,7 +171,12 @@ void RoutineScheduler::Orphan(Component& owner) {
 }
 
 void RoutineScheduler::Resume(RoutineEntry& entry) {
-    entry.wait = WaitState{};
+    // Back to a default WaitState (a nested routine's first step leaves it so), field by field.
+    WaitState& wait = entry.wait;
+    wait.kind = WaitKind::None;
+    wait.seconds = wait.since = 0.0;
+    wait.frame = 0;
+    if (wait.predicate) wait.predicate = nullptr;
     entry.running = true;
     entry.top.resume();
     entry.running = false;

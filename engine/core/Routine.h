@@ -91,13 +91,23 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-struct NextFrame : WaitAwaiter {
-    NextFrame() { state.kind = WaitKind::Frame; }
+/// The waits without a predicate record just their kind and length (most routines wait a frame
+/// at a time, so these carry no std::function to copy or destroy).
+struct PlainWait {
+    WaitKind kind = WaitKind::Frame;
+    double seconds = 0.0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const;
+    void await_resume() const noexcept {}
 };
-struct WaitForSeconds : WaitAwaiter {
-    explicit WaitForSeconds(double seconds) {
-        state.kind = WaitKind::Seconds;
-        state.seconds = seconds;
+
+struct NextFrame : PlainWait {
+    NextFrame() { kind = WaitKind::Frame; }
+};
+struct WaitForSeconds : PlainWait {
+    explicit WaitForSeconds(double length) {
+        kind = WaitKind::Seconds;
+        seconds = length;
     }
 };
 struct WaitWhile : WaitAwaiter {

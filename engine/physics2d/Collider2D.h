@@ -96,6 +96,7 @@ private:
         uint64_t version = ~uint64_t(0);      // transform version last looked at
         TransformSnapshot match;              // transform pose the proxy last matched
         std::vector<Component*> receivers;    // who hears its hooks in the running contact phase
+        std::vector<Component*> stayReceivers;  // those of them whose class hears trigger stays
         uint64_t receiversPhase = 0;
         int layer = 0;
         bool sensor = false;                  // trigger flag the fixtures were made with

@@ -198,11 +198,13 @@ bool Deaf(const Component& component) {
 // when that is another one.
 void CollectReceivers(const Collider2D& self, const Rigidbody2D* body, std::vector<Component*>& out) {
     const GameObject& own = self.gameObject();
-    for (Component* component : own.components())
-        if (!Deaf(*component)) out.push_back(component);
-    if (body && !body->IsDestroyed() && &body->gameObject() != &own)
-        for (Component* component : body->gameObject().components())
-            if (!Deaf(*component)) out.push_back(component);
+    for (size_t i = 0; i < own.componentCount(); ++i)
+        if (Component* component = own.componentAt(i); !Deaf(*component)) out.push_back(component);
+    if (body && !body->IsDestroyed() && &body->gameObject() != &own) {
+        const GameObject& carrier = body->gameObject();
+        for (size_t i = 0; i < carrier.componentCount(); ++i)
+            if (Component* component = carrier.componentAt(i); !Deaf(*component)) out.push_back(component);
+    }
 }
 
 // Enter and stay go to enabled components on active objects. The list is copied first (on the
@@ -1061,8 +1063,16 @@ const std::vector<Component*>& Physics2D::Receivers(Collider2D& collider) {
         rt.receiversPhase = phase_;
         rt.receivers.clear();
         CollectReceivers(collider, rt.rigidbody, rt.receivers);
+        rt.stayReceivers.clear();
+        for (Component* component : rt.receivers)
+            if (component->hearsTriggerStay2D()) rt.stayReceivers.push_back(component);
     }
     return rt.receivers;
+}
+
+const std::vector<Component*>& Physics2D::StayReceivers(Collider2D& collider) {
+    Receivers(collider);
+    return collider.rt_.stayReceivers;
 }
 
 void Physics2D::DeliverEnter(const ContactPair& pair) {
@@ -1084,8 +1094,10 @@ void Physics2D::DeliverEnter(const ContactPair& pair) {
 }
 
 void Physics2D::DeliverStay(Collider2D& a, Collider2D& b) {
-    SendTo(Receivers(a), [&b](Component& c) { c.OnTriggerStay2D(b); });
-    SendTo(Receivers(b), [&a](Component& c) { c.OnTriggerStay2D(a); });
+    // Every step for every open trigger pair: classes that keep the base's empty hook are passed
+    // over before they are looked at.
+    SendTo(StayReceivers(a), [&b](Component& c) { c.OnTriggerStay2D(b); });
+    SendTo(StayReceivers(b), [&a](Component& c) { c.OnTriggerStay2D(a); });
 }
 
 void Physics2D::DeliverExit(const PendingExit& exit) {

@@ -170,6 +170,7 @@ private:
     void DeliverEnter(const ContactPair& pair);  // a copy: hooks may end the pair
     void DeliverStay(Collider2D& a, Collider2D& b);
     const std::vector<Component*>& Receivers(Collider2D& collider);
+    const std::vector<Component*>& StayReceivers(Collider2D& collider);  // those of Receivers that hear stays
     void DeliverExit(const PendingExit& exit);
     static ContactKind KindOf(const ContactPair& pair);
 

@@ -773,7 +773,10 @@ void Physics3D::Raise(Collider3D& self, Collider3D& other, bool enter) {
 }
 
 void Physics3D::Send(GameObject& object, Collider3D& other, bool enter) {
-    for (Component* component : object.components()) {
+    // The components there now: those a hook adds go at the end and hear the next contact.
+    const size_t count = object.componentCount();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = object.componentAt(i);
         if (!component->isActiveAndEnabled()) continue;  // skips destroyed ones too
         if (enter)
             component->OnTriggerEnter(other);

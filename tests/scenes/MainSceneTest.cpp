@@ -21,6 +21,10 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "board/Items.h"
+#include "board/Slots.h"
+#include "board/SlotsManagement.h"
+#include "engine/render/ShapeRenderer.h"
 #include "flow/GameEventSystem.h"
 #include "flow/GameManager.h"
 #include "flow/Globals.h"
@@ -151,6 +155,39 @@ TEST_F(Scenes, TheBattleButtonStartsOneBattleAfterStart) {
     EXPECT_FALSE(Press("BattleButton"));
     world->Frame(kFrame);
     EXPECT_EQ(Active("WaveStartText"), nullptr);
+}
+
+TEST_F(Scenes, AnItemFlungOffTheBoardFliesBackAndLeavesEveryCellItCrossedAtItsRestingColour) {
+    for (const char* key : {"tutorialsequence", "firststarttutorial"}) engine::Settings::SetInt(key, 1);
+    engine::Settings::SetInt("itemdroptutorial", 7);
+    ASSERT_TRUE(world->LoadSceneNow("MainScene"));
+    world->Frame(kFrame);
+    ASSERT_TRUE(Press("StartButton"));
+    Run(1.0f);
+    // A quick flick up past the board: the item, trailing the pointer, is over no cell at the
+    // release and flies back to its shop cell across the left column.
+    const engine::Camera* camera = engine::Camera::main();
+    const glm::vec3 at = camera->WorldToScreenPoint(world->Find("BoardItem_Soldier1")->transform().position());
+    const glm::vec2 from(at.x, at.y);
+    engine::Input::QueuePointerDown(from);
+    Frames(1);
+    for (float y : {700.0f, 1000.0f, 1300.0f}) {
+        engine::Input::QueuePointerMove({from.x, y});
+        Frames(3);
+    }
+    engine::Input::QueuePointerUp({from.x, 1300.0f});
+    Run(2.0f);
+    ASSERT_NE(SlotsManagement::Instance, nullptr);
+    EXPECT_TRUE(SlotsManagement::Instance->allItemSlot.empty()) << "the item went back to the shop";
+    std::vector<engine::Handle<Slots>> cells = SlotsManagement::Instance->spawnerSlots;
+    for (const auto& cell : SlotsManagement::Instance->clawSlots) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 15u);
+    for (const auto& entry : cells) {
+        const Slots* cell = entry.Get();
+        ASSERT_TRUE(cell && cell->spriteBG);
+        SCOPED_TRACE(cell->gameObject().name());
+        EXPECT_EQ(cell->spriteBG->color, cell->normalColor);
+    }
 }
 
 #ifdef MERGEGUARD_BINARY

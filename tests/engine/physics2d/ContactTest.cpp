@@ -40,6 +40,28 @@ TEST_F(ContactTest, ADynamicBodyPassingAStaticTriggerEntersStaysEveryStepAndExit
                             "ball trigger-exit zone"}));
 }
 
+namespace {
+struct InheritedLog : ContactLog {};  // hears stays through its base's override
+class PrivateStay : public Component {
+public:
+    int stays = 0;
+
+private:
+    void OnTriggerStay2D(Collider2D&) override { ++stays; }
+};
+}  // namespace
+
+TEST_F(ContactTest, TriggerStaysReachInheritedAndPrivateOverridesOfTheHook) {
+    CircleCollider2D* zone = StaticCircle("zone", {0.0f, 0.0f}, 1.0f, true);
+    CircleCollider2D* ball = BodyCircle("ball", {0.2f, 0.0f}, 0.25f, false);
+    auto* inherited = zone->gameObject().AddComponent<InheritedLog>();
+    auto* hidden = ball->gameObject().AddComponent<PrivateStay>();
+    Step(3);
+    EXPECT_EQ(LogOf(zone)->stays, 3);
+    EXPECT_EQ(inherited->stays, 3);
+    EXPECT_EQ(hidden->stays, 3);
+}
+
 TEST_F(ContactTest, AStaticTriggerReportsADynamicBodyAlreadyInside) {
     StaticCircle("zone", {0.0f, 0.0f}, 1.0f, true);
     BodyCircle("soldier", {0.5f, 0.0f}, 0.25f, false);
