@@ -551,7 +551,6 @@ bool Physics3D::Touching(Collider3D& a, Collider3D& b) {
 
 void Physics3D::FindContacts() {
     candidates_.clear();
-    sweepKeys_.clear();
     for (Group& group : groups_) group.members.clear();
     for (Collider3D* collider : colliders_) {
         ColliderState& state = *collider->state_;
@@ -564,55 +563,30 @@ void Physics3D::FindContacts() {
             state.shape->getAabb(state.object.getWorldTransform(), state.boxMin, state.boxMax);
             state.boxValid = true;
         }
+        // The list is in creation order, so the index breaks ties of the x start as a stable
+        // sort along x would.
         const uint32_t index = uint32_t(candidates_.size());
-        candidates_.push_back({collider, body, &collider->gameObject(),
-                               GroupOf(collider->gameObject().layer(), collider->isTrigger)});
-        sweepKeys_.push_back(uint64_t(SortKey(state.boxMin.x())) << 32 | index);
-    }
-    // Sweep along x; the list is in creation order, and ties keep that order (the index is the
-    // low half of each key).
-    std::sort(sweepKeys_.begin(), sweepKeys_.end());
-    for (uint32_t rank = 0; rank < sweepKeys_.size(); ++rank) {
-        const uint32_t index = uint32_t(sweepKeys_[rank]);
-        const Candidate& candidate = candidates_[index];
-        const ColliderState& state = *candidate.collider->state_;
-        groups_[candidate.group].members.push_back({state.boxMin.x(), state.boxMax.x(), state.boxMin.y(),
-                                                    state.boxMax.y(), state.boxMin.z(), state.boxMax.z(), rank,
-                                                    index});
+        const uint32_t group = GroupOf(collider->gameObject().layer(), collider->isTrigger);
+        candidates_.push_back({collider, body, &collider->gameObject(), group});
+        groups_[group].members.push_back({state.boxMin.x(), state.boxMax.x(), state.boxMin.y(), state.boxMax.y(),
+                                          state.boxMin.z(), state.boxMax.z(),
+                                          uint64_t(SortKey(state.boxMin.x())) << 32 | index});
     }
     found_.clear();
-    // The sweep runs per pair of groups (layer, trigger or solid) that may meet: two solids never
-    // report, and layers the matrix keeps apart are never compared. Each pair of candidates is
-    // looked at once, by the one earlier in the sorted list, as a single sweep over all would.
-    auto test = [this](const Candidate& a, const Candidate& b) {
-        if (a.object == b.object || (a.body && a.body == b.body)) return;
-        if (!Touching(*a.collider, *b.collider)) return;
-        const uint64_t orderA = a.collider->creationOrder(), orderB = b.collider->creationOrder();
-        if (orderA < orderB)
-            found_.push_back({orderA, orderB, a.collider, b.collider, false});
-        else
-            found_.push_back({orderB, orderA, b.collider, a.collider, false});
-    };
-    // Every b of `later` behind a in the sorted list whose box starts before a's ends.
-    auto sweep = [this, &test](const std::vector<Box>& first, const std::vector<Box>& later) {
-        size_t from = 0;
-        for (const Box& a : first) {
-            while (from < later.size() && later[from].rank <= a.rank) ++from;
-            for (size_t k = from; k < later.size() && later[k].minX <= a.maxX; ++k) {
-                const Box& b = later[k];
-                if (a.maxY < b.minY || b.maxY < a.minY || a.maxZ < b.minZ || b.maxZ < a.minZ) continue;
-                test(candidates_[a.candidate], candidates_[b.candidate]);
-            }
-        }
-    };
+    // The search runs per pair of groups (layer, trigger or solid) that may meet: two solids never
+    // report, and layers the matrix keeps apart are never compared.
     for (size_t g = 0; g < groups_.size(); ++g)
         for (size_t h = g; h < groups_.size(); ++h) {
             const Group& x = groups_[g];
             const Group& y = groups_[h];
             if (x.members.empty() || y.members.empty() || (!x.trigger && !y.trigger)) continue;
             if (!Layers::Collide(x.layer, y.layer)) continue;
-            sweep(x.members, y.members);
-            if (g != h) sweep(y.members, x.members);
+            if (g == h)
+                SearchPairs(x.members, x.members, true);
+            else if (x.members.size() <= y.members.size())
+                SearchPairs(x.members, y.members, false);
+            else
+                SearchPairs(y.members, x.members, false);
         }
     auto less = [](const Contact& a, const Contact& b) {
         return PairLess(a.firstOrder, a.secondOrder, b.firstOrder, b.secondOrder);
@@ -638,6 +612,100 @@ void Physics3D::FindContacts() {
     }
     contacts_.swap(merged_);
     events_.insert(events_.end(), exits_.begin(), exits_.end());
+}
+
+// A uniform grid over the indexed boxes in x and y, each box listed in the cell of its near
+// corner (least x and y). Cells are at least as large as those boxes, so a query box looks at
+// the cells from its own near corner less one box size to its far corner, and meets each box
+// there once. Boxes much larger than the others are kept out of the grid and compared with
+// every query box (when both lists are one, a wide box still queries the grid: each pair is
+// taken by whichever of the two comes first along x).
+void Physics3D::SearchPairs(const std::vector<Box>& query, const std::vector<Box>& indexed, bool same) {
+    constexpr int kMaxSide = 128;        // cells along x or y at most
+    constexpr float kWideFactor = 4.0f;  // boxes over this many times the mean side are wide
+    auto overlap = [](const Box& a, const Box& b) {
+        return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY && a.minZ <= b.maxZ &&
+               b.minZ <= a.maxZ;
+    };
+    // Each unordered pair once when both come from one list.
+    auto take = [&](const Box& a, const Box& b) {
+        if (same && a.key >= b.key) return;
+        if (overlap(a, b)) Consider(a, b);
+    };
+
+    float minX = indexed[0].minX, maxX = indexed[0].maxX, minY = indexed[0].minY, maxY = indexed[0].maxY;
+    double sides = 0.0;
+    for (const Box& box : indexed) {
+        minX = std::min(minX, box.minX), maxX = std::max(maxX, box.maxX);
+        minY = std::min(minY, box.minY), maxY = std::max(maxY, box.maxY);
+        sides += double(box.maxX - box.minX) + double(box.maxY - box.minY);
+    }
+    const float wideSide = float(kWideFactor * sides / (2.0 * double(indexed.size())));
+    auto wide = [&](const Box& box) { return !(box.maxX - box.minX <= wideSide && box.maxY - box.minY <= wideSide); };
+    float reachX = 0.0f, reachY = 0.0f;  // the largest sides of the boxes in the grid
+    for (const Box& box : indexed)
+        if (!wide(box)) reachX = std::max(reachX, box.maxX - box.minX), reachY = std::max(reachY, box.maxY - box.minY);
+    // Widened by far more than the rounding of a near corner less a reach.
+    const float slack = 1e-5f * std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minY), std::fabs(maxY), 1.0f});
+    reachX += slack + reachX * 1e-5f;
+    reachY += slack + reachY * 1e-5f;
+    auto side = [](float range, float cell) {
+        if (!(range > 0.0f)) return 1;
+        const float cells = std::ceil(range / cell);
+        return cells >= 1.0f && cells <= float(kMaxSide) ? int(cells) : kMaxSide;
+    };
+    const int nx = side(maxX - minX, reachX), ny = side(maxY - minY, reachY);
+    const float scaleX = maxX > minX ? float(nx) / (maxX - minX) : 0.0f;
+    const float scaleY = maxY > minY ? float(ny) / (maxY - minY) : 0.0f;
+    // The cell of a coordinate, clamped to the grid; never decreasing (a coordinate that is not a
+    // number goes to the first).
+    auto cellOf = [](float value, float origin, float scale, int count) {
+        return uint32_t(std::min(float(count - 1), std::max(0.0f, (value - origin) * scale)));
+    };
+    auto cellAt = [&](float x, float y) { return cellOf(y, minY, scaleY, ny) * uint32_t(nx) + cellOf(x, minX, scaleX, nx); };
+
+    // Counting sort of the indexed boxes into their cells.
+    wide_.clear();
+    cellItems_.resize(indexed.size());  // first the cell of each box, then the boxes by cell
+    cellStart_.assign(size_t(nx) * size_t(ny) + 1, 0);
+    for (uint32_t i = 0; i < indexed.size(); ++i) {
+        if (wide(indexed[i])) {
+            wide_.push_back(i);
+            cellItems_[i] = ~0u;
+            continue;
+        }
+        cellItems_[i] = cellAt(indexed[i].minX, indexed[i].minY);
+        ++cellStart_[cellItems_[i] + 1];
+    }
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    spans_.assign(cellStart_.begin(), cellStart_.end() - 1);  // fill cursors
+    cellOrder_.resize(cellStart_.back());
+    for (uint32_t i = 0; i < indexed.size(); ++i)
+        if (cellItems_[i] != ~0u) cellOrder_[spans_[cellItems_[i]]++] = i;
+
+    for (const Box& q : query) {
+        if (q.maxX < minX || maxX < q.minX || q.maxY < minY || maxY < q.minY) continue;  // misses them all
+        const uint32_t x0 = cellOf(q.minX - reachX, minX, scaleX, nx), x1 = cellOf(q.maxX, minX, scaleX, nx);
+        const uint32_t y0 = cellOf(q.minY - reachY, minY, scaleY, ny), y1 = cellOf(q.maxY, minY, scaleY, ny);
+        for (uint32_t y = y0; y <= y1; ++y) {
+            // The cells of one row are one run of the list.
+            const uint32_t row = y * uint32_t(nx);
+            for (uint32_t k = cellStart_[row + x0]; k < cellStart_[row + x1 + 1]; ++k) take(q, indexed[cellOrder_[k]]);
+        }
+        for (uint32_t i : wide_) take(q, indexed[i]);
+    }
+}
+
+void Physics3D::Consider(const Box& a, const Box& b) {
+    const Candidate& first = candidates_[uint32_t(a.key < b.key ? a.key : b.key)];
+    const Candidate& second = candidates_[uint32_t(a.key < b.key ? b.key : a.key)];
+    if (first.object == second.object || (first.body && first.body == second.body)) return;
+    if (!Touching(*first.collider, *second.collider)) return;
+    const uint64_t orderA = first.collider->creationOrder(), orderB = second.collider->creationOrder();
+    if (orderA < orderB)
+        found_.push_back({orderA, orderB, first.collider, second.collider, false});
+    else
+        found_.push_back({orderB, orderA, second.collider, first.collider, false});
 }
 
 uint32_t Physics3D::GroupOf(int layer, bool trigger) {

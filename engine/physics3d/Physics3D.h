@@ -64,12 +64,11 @@ private:
         bool enter;
     };
     struct Candidate;  // a collider taking part in this step's overlap search
-    struct Box {       // a candidate's world box, with its place in the sweep
+    struct Box {       // a candidate's world box
         float minX, maxX, minY, maxY, minZ, maxZ;
-        uint32_t rank;       // place in the list sorted along x
-        uint32_t candidate;  // index into candidates_
+        uint64_t key;  // the box's start along x, then the candidate's index (low half): the pair order
     };
-    struct Group {     // candidates of one layer, triggers or solids, by their place in the sweep
+    struct Group {     // candidates of one layer, triggers or solids, in creation order
         int layer;
         bool trigger;
         std::vector<Box> members;
@@ -93,6 +92,11 @@ private:
     void RebuildShape(Rigidbody& body);
     void WriteBack(Rigidbody& body);
     void FindContacts();
+    /// Tests every pair of a box of `query` and one of `indexed` (each pair once when they are one
+    /// list) whose boxes overlap or touch.
+    void SearchPairs(const std::vector<Box>& query, const std::vector<Box>& indexed, bool same);
+    /// Tests one pair whose boxes overlap: the earlier along x goes first, as a sweep would take it.
+    void Consider(const Box& a, const Box& b);
     bool Touching(Collider3D& a, Collider3D& b);
     Contact* FindContact(const Collider3D& a, const Collider3D& b);
     uint32_t GroupOf(int layer, bool trigger);
@@ -110,7 +114,11 @@ private:
     std::vector<Contact> contacts_;       // overlapping pairs, by (first, second) creation order
     std::vector<ContactEvent> events_;    // found by the last step, waiting for DeliverContacts
     std::vector<Candidate> candidates_;   // scratch
-    std::vector<uint64_t> sweepKeys_;     // scratch: candidates by their box's start along x
+    std::vector<uint32_t> cellStart_;     // scratch: where each grid cell's boxes start in cellOrder_
+    std::vector<uint32_t> cellOrder_;     // scratch: indexed boxes by grid cell
+    std::vector<uint32_t> cellItems_;     // scratch: the grid cell of each indexed box
+    std::vector<uint32_t> spans_;         // scratch: fill cursors per cell
+    std::vector<uint32_t> wide_;          // scratch: indexed boxes too large for the grid
     std::vector<Group> groups_;           // scratch, kept with their lists between steps
     std::vector<int32_t> groupAt_;        // index in groups_ by layer and trigger, -1 for none yet
     std::vector<Contact> found_;          // scratch
