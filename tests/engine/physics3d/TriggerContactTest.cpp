@@ -413,6 +413,32 @@ TEST_F(TriggerContacts, ABodysChildColliderReportsToTheBodyObjectAndNeverToItsOw
     EXPECT_EQ(torso->attachedRigidbody(), body);
 }
 
+TEST_F(TriggerContacts, AColliderMovedToAnotherBodyMeetsItsOldPartsAndNoLongerItsNewOnes) {
+    // Two kinematic bodies side by side, each with a solid part; the aura trigger overlaps both.
+    auto body = [&](const std::string& name, float x) {
+        GameObject* object = MakeObject(world, name, {x, 0, 0});
+        Rigidbody* rigid = object->AddComponent<Rigidbody>();
+        rigid->isKinematic = true;
+        auto* part = MakeObject(world, name + "Part", {x, 0, 0}, &object->transform())->AddComponent<SphereCollider>();
+        part->radius = 0.5f;
+        return object;
+    };
+    GameObject* left = body("left", 0.0f);
+    GameObject* right = body("right", 1.5f);
+    GameObject* holder = MakeObject(world, "aura", {0.75f, 0, 0}, &left->transform());
+    auto* aura = holder->AddComponent<SphereCollider>();
+    aura->radius = 1.0f;
+    aura->isTrigger = true;
+    Step(world, 1);
+    // Its own body's part is never met; the other's is, older collider first.
+    EXPECT_EQ(TakeLog(), (Strings{"rightPart+aura", "right+aura", "aura+rightPart", "left+rightPart"}));
+
+    holder->transform().SetParent(&right->transform());  // same place, now a part of the right body
+    Step(world, 1);
+    EXPECT_EQ(TakeLog(), (Strings{"leftPart+aura", "left+aura", "aura+leftPart", "right+leftPart",
+                                  "rightPart-aura", "right-aura", "aura-rightPart", "right-rightPart"}));
+}
+
 TEST_F(TriggerContacts, DetectCollisionsOffMeansNoContacts) {
     GameObject* mover = MakeObject(world, "mover", {0, 0, 0});
     Rigidbody* body = mover->AddComponent<Rigidbody>();
