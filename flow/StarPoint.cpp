@@ -16,7 +16,10 @@ void StarPoint::Star_Start(bool shakeActive) {
 }
 
 void StarPoint::OnFlightStart() {
-    if (UIManager* ui = UIManager::Instance) ui->StarUpdate(banknotValue);
+    if (UIManager* ui = UIManager::Instance) {
+        ui->StarUpdate(banknotValue);
+        ui->RewardStarsCredited(banknotValue);
+    }
 }
 
 void StarPoint::OnArrival() {

@@ -36,6 +36,12 @@ void UIManager::OnCreate() {
     if (moneyImg_TR) firstSizeMoney = moneyImg_TR->localScale();
     if (starImg_TR) firstSizeStar = starImg_TR->localScale();
     Globals::starAmount = engine::Settings::GetIntInRange("starAmount", 0, 0, std::numeric_limits<int>::max());
+    const int unpaid = engine::Settings::GetIntInRange(kUnpaidStarsKey, 0, 0, std::numeric_limits<int>::max());
+    if (unpaid > 0) {
+        Globals::starAmount = SaturatingAdd(Globals::starAmount, unpaid);
+        engine::Settings::SetInt("starAmount", Globals::starAmount);
+        engine::Settings::SetInt(kUnpaidStarsKey, 0);
+    }
 }
 
 void UIManager::Start() {
@@ -86,6 +92,11 @@ void UIManager::StarUpdate(int miktar) {
     Globals::starAmount = SaturatingAdd(old, miktar);
     StartRoutine(CountUp(Counter::Star, old));
     engine::Settings::SetInt("starAmount", Globals::starAmount);
+}
+
+void UIManager::RewardStarsCredited(int stars) {
+    const int unpaid = engine::Settings::GetIntInRange(kUnpaidStarsKey, 0, 0, std::numeric_limits<int>::max());
+    if (unpaid > 0) engine::Settings::SetInt(kUnpaidStarsKey, std::max(0, unpaid - stars));
 }
 
 void UIManager::SoulUpdate(int amount) {
@@ -146,6 +157,7 @@ void UIManager::OpenEndPanel(engine::GameObject* panel) {
     const PlayerController* base = PlayerController::Need("UIManager.OpenEndPanel");
     const int perWave = base && base->_playerSettings ? base->_playerSettings->chapterCount_x_StarAmount : 0;
     priceAmount = SaturatingMultiply(perWave, SaturatingAdd(Globals::chapterLevel, 1));
+    engine::Settings::SetInt(kUnpaidStarsKey, priceAmount);
     Show(panel, true);
     SetText(earnedMoney_inLevelText, std::to_string(priceAmount));
     SetText(earnedMoney_inLevelText_2, std::to_string(priceAmount));

@@ -35,6 +35,9 @@ public:
     static constexpr float kReferenceAspect = 0.46205357f;
     /// Seconds from the Next or Restart press to the reload.
     static constexpr float kReloadDelay = 3.0f;
+    /// Stored: stars of an end panel's reward that no star pickup has credited yet. A game closed
+    /// on the panel, or before its pickups fly, finds them in the wallet at its next start.
+    static constexpr const char* kUnpaidStarsKey = "unpaidstars";
 
     engine::Handle<engine::Button> completeButton;   ///< Next
     engine::Handle<engine::Button> failButton;       ///< Restart
@@ -56,6 +59,8 @@ public:
     void MoneyUpdate(int miktar);
     /// Adds `miktar` (signed) to the star wallet, stores it and counts the label up.
     void StarUpdate(int miktar);
+    /// A star pickup of the end panel's reward credited `stars`: they are no longer owed.
+    void RewardStarsCredited(int stars);
     /// Adds `amount` souls and counts the label up.
     void SoulUpdate(int amount);
     /// Money icon bounce: scale = tweened value x firstSizeMoney, `duration` seconds.
