@@ -60,7 +60,10 @@ void BuildMainScene(engine::World& world) {
     BuildVoxelCrates(world, battle);
     BuildBattleField(world, battle);
     BuildCooldownPanel(world, hud, battle.wall);
-    BuildWeaponUpgradeScreen(world, hud, shop, *battle.managers.menu);
+    // The weapon screen opens from the shop, also while the board tutorial dims the field: it
+    // has a canvas of its own above the tutorial's, below the upgrade cards and the overlay.
+    engine::Transform* weaponCanvas = &ui::ScreenCanvas(world, "WeaponCanvas", 17)->transform();
+    BuildWeaponUpgradeScreen(world, weaponCanvas, shop, *battle.managers.menu);
     BuildSkillTrack(world, battle.menu);
 }
 

@@ -22,6 +22,11 @@ struct ColliderState {
     bool registered = false;      // enabled and active: takes part in the steps
     bool inWorld = false;         // `object` is in the dynamics world
     Rigidbody* body = nullptr;    // scratch, valid within one step: the body it belongs to
+    // The last body found for it, on the object of `bodyFrom`, while the physics' body epoch
+    // still reads `bodyEpoch`.
+    uint64_t bodyEpoch = ~uint64_t(0);
+    const void* bodyFrom = nullptr;
+    Rigidbody* bodyFound = nullptr;
 
     // What `object`'s world transform and the values below were taken from: the transform's
     // version() and `center`. While both read the same, the pose is the same and is not worked out
@@ -31,6 +36,7 @@ struct ColliderState {
     glm::vec3 scale{1.0f};        // absolute lossy scale at poseVersion
     btVector3 boxMin, boxMax;     // world box of `shape` at the pose, while boxValid
     bool boxValid = false;
+    uint32_t group = ~0u;         // its group in the trigger search when last looked up
 };
 
 }  // namespace engine

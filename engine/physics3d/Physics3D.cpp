@@ -1,8 +1,10 @@
 #include "engine/physics3d/Physics3D.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
@@ -137,6 +139,26 @@ bool PairLess(uint64_t a1, uint64_t a2, uint64_t b1, uint64_t b2) { return a1 !=
 
 constexpr int kLayerCount = 32;  // layers 0-31; others are looked up by a search
 
+// Sorts distinct keys below `limit`: a radix sort, 11 bits a pass, for long lists.
+void SortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch, uint64_t limit) {
+    constexpr int kBits = 11;
+    constexpr uint64_t kMask = (uint64_t(1) << kBits) - 1;
+    if (keys.size() < 512) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    std::array<uint32_t, size_t(kMask) + 1> counts;
+    scratch.resize(keys.size());
+    for (int shift = 0; shift < 64 && (limit - 1) >> shift != 0; shift += kBits) {
+        std::fill(counts.begin(), counts.end(), 0u);
+        for (const uint64_t key : keys) ++counts[(key >> shift) & kMask];
+        uint32_t sum = 0;
+        for (uint32_t& count : counts) sum += std::exchange(count, sum);
+        for (const uint64_t key : keys) scratch[counts[(key >> shift) & kMask]++] = key;
+        keys.swap(scratch);
+    }
+}
+
 }  // namespace
 
 struct Physics3D::Candidate {
@@ -235,6 +257,7 @@ void Physics3D::Forget(Collider3D& collider) {
 }
 
 void Physics3D::Register(Rigidbody& body) {
+    ++bodyEpoch_;
     body.system_ = this;
     if (!body.state_->registered) {
         const uint32_t slot = body.gameObject().SlotIndex();
@@ -247,6 +270,7 @@ void Physics3D::Register(Rigidbody& body) {
 }
 
 void Physics3D::Unregister(Rigidbody& body) {
+    ++bodyEpoch_;
     BodyState& state = *body.state_;
     if (state.registered) {
         const uint32_t slot = body.gameObject().SlotIndex();
@@ -258,21 +282,30 @@ void Physics3D::Unregister(Rigidbody& body) {
 }
 
 void Physics3D::Forget(Rigidbody& body) {
-    Unregister(body);
+    Unregister(body);  // moves the epoch on: no collider keeps it as its body
     EraseByOrder(bodies_, body);
     body.system_ = nullptr;
 }
 
 // The collider's attached body, when it is one of this world's. Objects without a registered body
 // are passed over unasked: between steps, a body enabled on an active object is registered.
+// The body found on the same object last time is the answer again while no body registered or
+// left since and it is still enabled: the object's first live Rigidbody cannot have changed.
 Rigidbody* Physics3D::BodyOf(const Collider3D& collider) const {
     if (registeredBodies_ == 0) return nullptr;
+    ColliderState& state = *collider.state_;
     for (const Transform* at = &collider.transform(); at; at = at->parent()) {
         const uint32_t slot = at->gameObject().SlotIndex();
         if (slot >= bodiesAt_.size() || bodiesAt_[slot] == 0) continue;
+        if (state.bodyEpoch == bodyEpoch_ && state.bodyFrom == at && state.bodyFound->isActiveAndEnabled())
+            return state.bodyFound;
         Rigidbody* body = at->gameObject().GetComponent<Rigidbody>();
         if (!body || !body->isActiveAndEnabled()) continue;
-        return body->system_ == this && body->state_->registered ? body : nullptr;
+        Rigidbody* found = body->system_ == this && body->state_->registered ? body : nullptr;
+        state.bodyEpoch = bodyEpoch_;
+        state.bodyFrom = found ? at : nullptr;
+        state.bodyFound = found;
+        return found;
     }
     return nullptr;
 }
@@ -566,13 +599,17 @@ void Physics3D::FindContacts() {
         // The list is in creation order, so the index breaks ties of the x start as a stable
         // sort along x would.
         const uint32_t index = uint32_t(candidates_.size());
-        const uint32_t group = GroupOf(collider->gameObject().layer(), collider->isTrigger);
+        const int layer = collider->gameObject().layer();
+        uint32_t group = state.group;  // groups stay where they are once made
+        if (group >= groups_.size() || groups_[group].layer != layer || groups_[group].trigger != collider->isTrigger)
+            group = state.group = GroupOf(layer, collider->isTrigger);
         candidates_.push_back({collider, body, &collider->gameObject(), group});
         groups_[group].members.push_back({state.boxMin.x(), state.boxMax.x(), state.boxMin.y(), state.boxMax.y(),
                                           state.boxMin.z(), state.boxMax.z(),
                                           uint64_t(SortKey(state.boxMin.x())) << 32 | index});
     }
     found_.clear();
+    foundKeys_.clear();
     // The search runs per pair of groups (layer, trigger or solid) that may meet: two solids never
     // report, and layers the matrix keeps apart are never compared.
     for (size_t g = 0; g < groups_.size(); ++g)
@@ -588,10 +625,16 @@ void Physics3D::FindContacts() {
             else
                 SearchPairs(y.members, x.members, false);
         }
+    // Candidates are in creation order, so their indices sort the pairs as their creation orders.
+    SortKeys(foundKeys_, sortScratch_, uint64_t(candidates_.size()) * candidates_.size());
+    for (const uint64_t key : foundKeys_) {
+        Collider3D* first = candidates_[size_t(key / candidates_.size())].collider;
+        Collider3D* second = candidates_[size_t(key % candidates_.size())].collider;
+        found_.push_back({first->creationOrder(), second->creationOrder(), first, second, false});
+    }
     auto less = [](const Contact& a, const Contact& b) {
         return PairLess(a.firstOrder, a.secondOrder, b.firstOrder, b.secondOrder);
     };
-    std::sort(found_.begin(), found_.end(), less);
 
     // Merge with the pairs of the last step: new ones enter, missing ones exit.
     merged_.clear();
@@ -697,15 +740,13 @@ void Physics3D::SearchPairs(const std::vector<Box>& query, const std::vector<Box
 }
 
 void Physics3D::Consider(const Box& a, const Box& b) {
-    const Candidate& first = candidates_[uint32_t(a.key < b.key ? a.key : b.key)];
-    const Candidate& second = candidates_[uint32_t(a.key < b.key ? b.key : a.key)];
+    const uint32_t indexA = uint32_t(a.key < b.key ? a.key : b.key);
+    const uint32_t indexB = uint32_t(a.key < b.key ? b.key : a.key);
+    const Candidate& first = candidates_[indexA];
+    const Candidate& second = candidates_[indexB];
     if (first.object == second.object || (first.body && first.body == second.body)) return;
     if (!Touching(*first.collider, *second.collider)) return;
-    const uint64_t orderA = first.collider->creationOrder(), orderB = second.collider->creationOrder();
-    if (orderA < orderB)
-        found_.push_back({orderA, orderB, first.collider, second.collider, false});
-    else
-        found_.push_back({orderB, orderA, second.collider, first.collider, false});
+    foundKeys_.push_back(uint64_t(std::min(indexA, indexB)) * candidates_.size() + std::max(indexA, indexB));
 }
 
 uint32_t Physics3D::GroupOf(int layer, bool trigger) {

@@ -111,6 +111,7 @@ private:
     // with none is passed over without looking at its components).
     std::vector<uint32_t> bodiesAt_;
     size_t registeredBodies_ = 0;
+    uint64_t bodyEpoch_ = 0;  // moves on whenever a body registers or leaves (BodyOf's answers kept till then)
     std::vector<Contact> contacts_;       // overlapping pairs, by (first, second) creation order
     std::vector<ContactEvent> events_;    // found by the last step, waiting for DeliverContacts
     std::vector<Candidate> candidates_;   // scratch
@@ -122,6 +123,8 @@ private:
     std::vector<Group> groups_;           // scratch, kept with their lists between steps
     std::vector<int32_t> groupAt_;        // index in groups_ by layer and trigger, -1 for none yet
     std::vector<Contact> found_;          // scratch
+    std::vector<uint64_t> foundKeys_;     // scratch: pairs found, as first * candidates + second
+    std::vector<uint64_t> sortScratch_;   // scratch
     std::vector<Contact> merged_;         // scratch
     std::vector<ContactEvent> exits_;     // scratch
     std::vector<std::pair<int, Rigidbody*>> writeOrder_;  // scratch: dynamic bodies by depth

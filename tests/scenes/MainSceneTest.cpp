@@ -20,6 +20,7 @@
 #include "engine/platform/PublisherSdk.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "board/Items.h"
 #include "board/Slots.h"
@@ -188,6 +189,23 @@ TEST_F(Scenes, AnItemFlungOffTheBoardFliesBackAndLeavesEveryCellItCrossedAtItsRe
         SCOPED_TRACE(cell->gameObject().name());
         EXPECT_EQ(cell->spriteBG->color, cell->normalColor);
     }
+}
+
+TEST_F(Scenes, TheWeaponScreenOpenedDuringTheBoardTutorialIsDrawnOverTheTutorialsDim) {
+    ASSERT_TRUE(world->LoadSceneNow("MainScene"));  // a first run: the tutorial dims the field
+    world->Frame(kFrame);
+    ASSERT_TRUE(Press("StartButton"));
+    Run(1.0f);
+    const engine::GameObject* dim = Active("TutorialDim1");
+    ASSERT_NE(dim, nullptr);
+    ASSERT_TRUE(Press("WeaponMenuButton"));
+    world->Frame(kFrame);
+    const engine::GameObject* screen = Active("WeaponUpgradeMenu");
+    ASSERT_NE(screen, nullptr);
+    const auto order = [](const engine::GameObject& object) {
+        return object.GetComponentInParent<engine::Canvas>()->rootCanvas()->sortingOrder;
+    };
+    EXPECT_GT(order(*screen), order(*dim));
 }
 
 #ifdef MERGEGUARD_BINARY

@@ -1,4 +1,7 @@
+#include <cmath>
 #include <functional>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +162,82 @@ TEST_F(TriggerContacts, AColliderAtRestFollowsWhatItsParentsDoToIt) {
     grand->transform().SetPosition({0, 0, 0});  // no longer its parent: nothing moves
     Step(world, 1);
     EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(TriggerContacts, AFieldOfMixedSizesReportsExactlyThePairsThatOverlap) {
+    // Small and large spheres, triggers and solids, scattered and then moved: the pairs reported
+    // are the overlapping ones with a trigger among them, however the search divides the field.
+    struct Ball {
+        SphereCollider* sphere;
+        glm::vec3 at;
+    };
+    uint32_t seed = 12345;
+    auto next = [&](float low, float high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * float(seed >> 8) / float(1u << 24);
+    };
+    std::vector<Ball> balls;
+    for (int i = 0; i < 160; ++i) {
+        const bool large = i % 40 == 0;
+        const float radius = large ? next(2.0f, 4.0f) : next(0.02f, 0.4f);
+        const bool trigger = i % 3 != 0;
+        balls.push_back({MakeSphere(world, "s" + std::to_string(i), {0, 0, 0}, radius, trigger), {}});
+    }
+    auto expected = [&] {
+        std::set<std::string> pairs;
+        for (size_t i = 0; i < balls.size(); ++i)
+            for (size_t j = i + 1; j < balls.size(); ++j) {
+                const SphereCollider& a = *balls[i].sphere;
+                const SphereCollider& b = *balls[j].sphere;
+                if (!a.isTrigger && !b.isTrigger) continue;
+                if (glm::distance(balls[i].at, balls[j].at) < a.radius + b.radius) {
+                    pairs.insert(a.name() + "+" + b.name());
+                    pairs.insert(b.name() + "+" + a.name());
+                }
+            }
+        return pairs;
+    };
+    // Places every ball clear of touching any other by a margin, so the expectation is exact.
+    auto scatter = [&] {
+        for (size_t i = 0; i < balls.size(); ++i) {
+            for (int attempt = 0;; ++attempt) {
+                const glm::vec3 at{next(-10, 10), next(-10, 10), next(-1, 1)};
+                bool clear = true;
+                for (size_t j = 0; j < i && clear; ++j) {
+                    const float gap = glm::distance(at, balls[j].at) - balls[i].sphere->radius - balls[j].sphere->radius;
+                    clear = std::fabs(gap) > 1e-3f;
+                }
+                if (clear) {
+                    balls[i].at = at;
+                    break;
+                }
+            }
+            balls[i].sphere->transform().SetPosition(balls[i].at);
+        }
+    };
+    std::set<std::string> overlapping;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        scatter();
+        const std::set<std::string> now = expected();
+        Step(world, 1);
+        std::set<std::string> entered, exited;
+        for (const std::string& line : TakeLog())
+            (line.find('+') != std::string::npos ? entered : exited).insert(line);
+        std::set<std::string> wantEntered, wantExited;
+        for (const std::string& pair : now)
+            if (!overlapping.count(pair)) wantEntered.insert(pair);
+        for (const std::string& pair : overlapping)
+            if (!now.count(pair)) {
+                std::string exit = pair;
+                exit[exit.find('+')] = '-';
+                wantExited.insert(exit);
+            }
+        EXPECT_GT(now.size(), 20u);  // the field is crowded enough to mean something
+        EXPECT_EQ(entered, wantEntered);
+        EXPECT_EQ(exited, wantExited);
+        overlapping = now;
+    }
 }
 
 TEST_F(TriggerContacts, GrowingSphereEntersEachColliderOnceAsItReachesIt) {
@@ -332,6 +411,32 @@ TEST_F(TriggerContacts, ABodysChildColliderReportsToTheBodyObjectAndNeverToItsOw
     EXPECT_EQ(TakeLog(), (Strings{"torso+zone", "figure+zone", "zone+torso", "aura+zone", "figure+zone",
                                   "zone+aura"}));
     EXPECT_EQ(torso->attachedRigidbody(), body);
+}
+
+TEST_F(TriggerContacts, AColliderMovedToAnotherBodyMeetsItsOldPartsAndNoLongerItsNewOnes) {
+    // Two kinematic bodies side by side, each with a solid part; the aura trigger overlaps both.
+    auto body = [&](const std::string& name, float x) {
+        GameObject* object = MakeObject(world, name, {x, 0, 0});
+        Rigidbody* rigid = object->AddComponent<Rigidbody>();
+        rigid->isKinematic = true;
+        auto* part = MakeObject(world, name + "Part", {x, 0, 0}, &object->transform())->AddComponent<SphereCollider>();
+        part->radius = 0.5f;
+        return object;
+    };
+    GameObject* left = body("left", 0.0f);
+    GameObject* right = body("right", 1.5f);
+    GameObject* holder = MakeObject(world, "aura", {0.75f, 0, 0}, &left->transform());
+    auto* aura = holder->AddComponent<SphereCollider>();
+    aura->radius = 1.0f;
+    aura->isTrigger = true;
+    Step(world, 1);
+    // Its own body's part is never met; the other's is, older collider first.
+    EXPECT_EQ(TakeLog(), (Strings{"rightPart+aura", "right+aura", "aura+rightPart", "left+rightPart"}));
+
+    holder->transform().SetParent(&right->transform());  // same place, now a part of the right body
+    Step(world, 1);
+    EXPECT_EQ(TakeLog(), (Strings{"leftPart+aura", "left+aura", "aura+leftPart", "right+leftPart",
+                                  "rightPart-aura", "right-aura", "aura-rightPart", "right-rightPart"}));
 }
 
 TEST_F(TriggerContacts, DetectCollisionsOffMeansNoContacts) {
