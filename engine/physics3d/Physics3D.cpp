@@ -602,7 +602,10 @@ void Physics3D::FindContacts() {
         // The list is in creation order, so the index breaks ties of the x start as a stable
         // sort along x would.
         const uint32_t index = uint32_t(candidates_.size());
-        const uint32_t group = GroupOf(collider->gameObject().layer(), collider->isTrigger);
+        const int layer = collider->gameObject().layer();
+        uint32_t group = state.group;  // groups stay where they are once made
+        if (group >= groups_.size() || groups_[group].layer != layer || groups_[group].trigger != collider->isTrigger)
+            group = state.group = GroupOf(layer, collider->isTrigger);
         candidates_.push_back({collider, body, &collider->gameObject(), group});
         groups_[group].members.push_back({state.boxMin.x(), state.boxMax.x(), state.boxMin.y(), state.boxMax.y(),
                                           state.boxMin.z(), state.boxMax.z(),
