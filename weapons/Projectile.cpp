@@ -31,6 +31,10 @@ void Projectile::OnCreate() {
     }
     templateShot_ = static_cast<const ProjectileShot&>(*this);
     if (const engine::Collider3D* collider = _collider.Get()) colliderIsTrigger_ = collider->isTrigger;
+    // The explosion sphere rests from the start (see OnEnable): turned off before its own enable
+    // runs, it is never listed by the physics until its first growth, and a physics step does not
+    // walk past it on every projectile.
+    if (engine::SphereCollider* sphere = expCollider.Get()) sphere->SetEnabled(false);
 }
 
 void Projectile::OnEnable() {

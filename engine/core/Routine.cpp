@@ -226,7 +226,7 @@ void RoutineScheduler::ResumeAll() {
         if (i + kResumeAhead < listed) {
             const RoutineEntry& ahead = *entries_[i + kResumeAhead];
             if (!ahead.stopped && !ahead.done) {
-                __builtin_prefetch(ahead.top.address());
+                PrefetchObject(ahead.top.address());  // its resume index sits past the first line
                 PrefetchObject(ahead.owner);
             }
         }

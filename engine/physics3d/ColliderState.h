@@ -36,6 +36,7 @@ struct ColliderState {
     glm::vec3 scale{1.0f};        // absolute lossy scale at poseVersion
     btVector3 boxMin, boxMax;     // world box of `shape` at the pose, while boxValid
     bool boxValid = false;
+    uint32_t group = ~0u;         // its group in the trigger search when last looked up
 };
 
 }  // namespace engine

@@ -208,12 +208,14 @@ void Physics3D::Register(Collider3D& collider) {
     collider.system_ = this;
     collider.state_->registered = true;
     InsertByOrder(colliders_, collider);
+    InsertByOrder(registered_, collider);
 }
 
 void Physics3D::Unregister(Collider3D& collider) {
     ColliderState& state = *collider.state_;
     if (!state.registered) return;
     state.registered = false;
+    EraseByOrder(registered_, collider);  // pooled objects at rest keep many disabled colliders
     if (state.inWorld) TakeOut(state.object);
     state.inWorld = false;
     // Exit for every pair whose enter was delivered, at once: the collider may be freed at the
@@ -253,6 +255,7 @@ void Physics3D::Forget(Collider3D& collider) {
         exitAfterEnter_ = false;
     }
     EraseByOrder(colliders_, collider);
+    EraseByOrder(registered_, collider);
     collider.system_ = nullptr;
 }
 
@@ -369,7 +372,7 @@ void Physics3D::FixedStep(float dt) {
 // Shapes at their current sizes; static solids placed in the world; the solid parts of each body.
 void Physics3D::PlaceColliders() {
     for (Rigidbody* body : bodies_) body->state_->wanted.clear();
-    for (Collider3D* collider : colliders_) {
+    for (Collider3D* collider : registered_) {
         ColliderState& state = *collider->state_;
         const bool live = state.registered && !collider->IsDestroyed();
         Rigidbody* body = live ? BodyOf(*collider) : nullptr;
@@ -585,7 +588,7 @@ bool Physics3D::Touching(Collider3D& a, Collider3D& b) {
 void Physics3D::FindContacts() {
     candidates_.clear();
     for (Group& group : groups_) group.members.clear();
-    for (Collider3D* collider : colliders_) {
+    for (Collider3D* collider : registered_) {
         ColliderState& state = *collider->state_;
         if (!state.registered || collider->IsDestroyed() || !state.shape) continue;
         const Rigidbody* body = state.body;  // found by PlaceColliders this step
@@ -599,7 +602,10 @@ void Physics3D::FindContacts() {
         // The list is in creation order, so the index breaks ties of the x start as a stable
         // sort along x would.
         const uint32_t index = uint32_t(candidates_.size());
-        const uint32_t group = GroupOf(collider->gameObject().layer(), collider->isTrigger);
+        const int layer = collider->gameObject().layer();
+        uint32_t group = state.group;  // groups stay where they are once made
+        if (group >= groups_.size() || groups_[group].layer != layer || groups_[group].trigger != collider->isTrigger)
+            group = state.group = GroupOf(layer, collider->isTrigger);
         candidates_.push_back({collider, body, &collider->gameObject(), group});
         groups_[group].members.push_back({state.boxMin.x(), state.boxMax.x(), state.boxMin.y(), state.boxMax.y(),
                                           state.boxMin.z(), state.boxMax.z(),
@@ -617,7 +623,7 @@ void Physics3D::FindContacts() {
             if (!Layers::Collide(x.layer, y.layer)) continue;
             if (g == h)
                 SearchPairs(x.members, x.members, true);
-            else if (x.members.size() <= y.members.size())
+            else if (x.members.size() > y.members.size())  // the smaller list goes in the grid
                 SearchPairs(x.members, y.members, false);
             else
                 SearchPairs(y.members, x.members, false);

@@ -106,6 +106,7 @@ private:
 
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<Collider3D*> colliders_;  // every collider that ever registered and lives, by creation order
+    std::vector<Collider3D*> registered_; // those of them registered now (the steps walk only these)
     std::vector<Rigidbody*> bodies_;      // likewise for bodies
     // Registered bodies per object, by the object's handle slot (a filter for BodyOf: an object
     // with none is passed over without looking at its components).

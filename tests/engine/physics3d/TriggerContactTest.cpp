@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -503,4 +504,37 @@ TEST_F(TriggerContacts, ACloneHasItsOwnColliderWithTheSameSettings) {
     EXPECT_EQ(copied->radius, 0.25f);
     Step(world, 1);
     EXPECT_EQ(TakeLog(), (Strings{"b+copy", "copy+b"}));
+}
+
+TEST_F(TriggerContacts, TwoPartsOfOneBodyMeetFromTheFirstStepAfterTheyStopSharingIt) {
+    struct Case {
+        const char* name;
+        void (*change)(World&, Rigidbody&, SphereCollider&);
+    };
+    const Case cases[] = {
+        {"the part leaves the body's tree", [](World&, Rigidbody&, SphereCollider& b) { b.transform().SetParent(nullptr); }},
+        {"the body is destroyed", [](World& w, Rigidbody& body, SphereCollider&) { w.Destroy(&body); }},
+        {"the body is disabled", [](World&, Rigidbody& body, SphereCollider&) { body.SetEnabled(false); }},
+        {"the part gets a body of its own",
+         [](World&, Rigidbody&, SphereCollider& b) { b.gameObject().AddComponent<Rigidbody>()->isKinematic = true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World local;
+        GameObject* figure = local.CreateObject("figure");
+        Rigidbody* body = figure->AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        for (const char* part : {"a", "b"}) {
+            auto* sphere = MakeObject(local, part, {0, 0, 0}, &figure->transform())->AddComponent<SphereCollider>();
+            sphere->radius = 0.5f;
+            sphere->isTrigger = true;
+        }
+        Step(local, 2);
+        EXPECT_TRUE(TakeLog().empty());
+        c.change(local, *body, *figure->transform().Find("b")->gameObject().GetComponent<SphereCollider>());
+        Step(local, 1);
+        const Strings log = TakeLog();
+        EXPECT_NE(std::find(log.begin(), log.end(), "a+b"), log.end());
+        EXPECT_NE(std::find(log.begin(), log.end(), "b+a"), log.end());
+    }
 }
