@@ -1,5 +1,7 @@
 #include "board/ItemSpawner.h"
 
+#include <algorithm>
+
 #include "flow/Globals.h"
 
 void ItemSpawner::SpawnStart() { StartRoutine(SpawnLoop()); }
@@ -20,4 +22,11 @@ SpawnPos* ItemSpawner::NextSpawnPos() {
         if (point) return point;
     }
     return nullptr;
+}
+
+std::size_t ItemSpawner::LiveProducts() {
+    products_.erase(std::remove_if(products_.begin(), products_.end(),
+                                   [](const engine::Handle<engine::GameObject>& made) { return !made.Get(); }),
+                    products_.end());
+    return products_.size();
 }

@@ -2,7 +2,8 @@
 // Base of the pickup spawners: while a battle runs, each pass calls the kind's spawn step
 // `spawnCountPerSpawn` times, then waits `spawnCooldown`; the first pass that finds the battle
 // stopped empties the spawn points and ends the loop. A spawn step makes the kind's product at
-// the spawner and sends it to the next spawn point in turn; with no spawn point it makes nothing.
+// the spawner and sends it to the next spawn point in turn; with no spawn point, or with
+// `productLimit` of its products still on the field, it makes nothing.
 
 #include <cstddef>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     float spawnCooldown = 1.0f;                      ///< seconds between passes
     engine::Handle<Items> _item;                     ///< the board item that carries the spawner
     std::vector<engine::Handle<SpawnPos>> spawnPosList;  ///< spawn points; emptied when spawning ends
+    int productLimit = 0;  ///< most of its products on the field at once (a step beyond makes none); 0: no limit
 
     /// Starts the spawning loop.
     void SpawnStart();
@@ -36,16 +38,23 @@ protected:
     /// nullptr when there is no spawn point or the template makes no such product.
     template <class Product>
     Product* SpawnProduct(const engine::Template& prefab) {
+        if (productLimit > 0 && LiveProducts() >= std::size_t(productLimit)) return nullptr;
         SpawnPos* point = NextSpawnPos();
         if (!point || !prefab.valid()) return nullptr;
         engine::GameObject* made = world().Instantiate(prefab, transform().position());
         Product* product = made ? made->GetComponent<Product>() : nullptr;
-        if (product) product->MovePos(point);
+        if (product) {
+            product->MovePos(point);
+            products_.emplace_back(made);
+        }
         return product;
     }
 
 private:
     engine::Routine SpawnLoop();
     SpawnPos* NextSpawnPos();
+    /// Products made that still exist (the others are forgotten).
+    std::size_t LiveProducts();
     std::size_t nextSpawnPos_ = 0;
+    std::vector<engine::Handle<engine::GameObject>> products_;
 };

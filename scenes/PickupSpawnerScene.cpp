@@ -119,6 +119,9 @@ void BuildPickupSpawnerScene(engine::World& world) {
         ItemSpawner* spawner = AddSpawner(*machine, i);
         spawner->spawnCountPerSpawn = row.perPass;
         spawner->spawnCooldown = row.cooldown;
+        // Nothing in this scene picks the products up: a lane stops filling at four a point,
+        // so a battle left running does not pile up objects without end.
+        spawner->productLimit = kProductsPerPoint * kSpawnPointsPerRow;
 
         SpawnerRow made;
         made.spawner = spawner;

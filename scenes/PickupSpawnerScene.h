@@ -15,6 +15,8 @@ inline constexpr const char* kPickupSpawnerSceneName = "PickupSpawners";
 
 /// Spawn points per spawner.
 inline constexpr int kSpawnPointsPerRow = 3;
+/// Products a spawn point holds before its spawner stops making more.
+inline constexpr int kProductsPerPoint = 4;
 
 /// Name of spawn point `index` (0-based) of the row of `kind` ("Axe", "Sword", "Elite", "Food",
 /// "Gold").

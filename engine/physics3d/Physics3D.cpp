@@ -623,7 +623,7 @@ void Physics3D::FindContacts() {
             if (!Layers::Collide(x.layer, y.layer)) continue;
             if (g == h)
                 SearchPairs(x.members, x.members, true);
-            else if (x.members.size() <= y.members.size())
+            else if (x.members.size() > y.members.size())  // the smaller list goes in the grid
                 SearchPairs(x.members, y.members, false);
             else
                 SearchPairs(y.members, x.members, false);

@@ -48,13 +48,14 @@ const json* Find(const json& dump, const std::string& path) {
     return nullptr;
 }
 
-json PlayUntil(const std::string& name, double seconds) {
+/// The default script: STOP at 6.2 s; a tap at 6.5 s, while the machines still wait out their
+/// cool-downs, does nothing; by 8 s all have ended and the tap at 9 s starts the next battle.
+json PlayUntil(const std::string& name, double seconds, const std::string& script =
+        "6.2 tap 540 150\n6.5 tap 540 150\n9.0 tap 540 150\n") {
     const fs::path dir = fs::path(::testing::TempDir()) / ("pickup-spawners-" + name + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // STOP at 6.2 s; a tap at 6.5 s, while the machines still wait out their cool-downs, does
-    // nothing; by 8 s all have ended and the tap at 9 s starts the next battle.
-    std::ofstream(dir / "script.txt") << "6.2 tap 540 150\n6.5 tap 540 150\n9.0 tap 540 150\n";
+    std::ofstream(dir / "script.txt") << script;
     json dump = gametest::RunBinary(dir, 1, seconds, "PickupSpawners");
     fs::remove_all(dir);
     return dump;
@@ -102,4 +103,12 @@ TEST(PickupSpawnerRun, MachinesLandTheirProductsWhileTheBattleRunsAndEndWhenItSt
     EXPECT_EQ(next.made, (std::map<std::string, int>{{"Axe", 4}, {"Sword", 4}, {"Elite", 3}, {"Food", 5}, {"Gold", 12}}));
     EXPECT_EQ(next.touchable, atStop);
     EXPECT_EQ((*Find(again, "HUDCanvas/BattleButton"))["text"], "STOP");
+}
+
+TEST(PickupSpawnerRun, ABattleLeftRunningFillsEachLaneToFourProductsAPointAndNoFurther) {
+    // Nothing picks the products up, so a lane is full after a while; two minutes on, it holds
+    // as many as at one.
+    const std::map<std::string, int> full{{"Axe", 12}, {"Sword", 12}, {"Elite", 12}, {"Food", 12}, {"Gold", 12}};
+    EXPECT_EQ(Count(PlayUntil("full", 60.0, "")).made, full);
+    EXPECT_EQ(Count(PlayUntil("later", 180.0, "")).made, full);
 }

@@ -124,3 +124,19 @@ TEST_F(PickupSpawners, EveryKindLandsItsProductOnTheSpawnPointsInTurnAndOnlyThen
     LandsInTurn<Food>("food", *food);
     LandsInTurn<Gold>("gold", *gold);
 }
+
+TEST_F(PickupSpawners, WithAProductLimitAStepMakesNothingWhileThatManyOfItsProductsAreOnTheField) {
+    Globals::gameActive2 = true;
+    auto* axe = At<AxeSpawner>({0, 0, 5});
+    axe->axePrefab = content::kAxePickupTemplate;
+    axe->productLimit = 2;
+    axe->spawnCountPerSpawn = 3;
+    axe->spawnPosList = {Point({1, 0, 0})};
+    Frames(1);
+    axe->SpawnStart();
+    std::vector<Axe*> made = world->FindObjectsOfType<Axe>();
+    ASSERT_EQ(made.size(), 2u);
+    world->Destroy(&made[0]->gameObject());  // picked up: its place is free again
+    Run(1.1f);
+    EXPECT_EQ(world->FindObjectsOfType<Axe>().size(), 2u);
+}
