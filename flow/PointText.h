@@ -19,20 +19,23 @@
 
 class PointText : public engine::Component {
 public:
+    // Read every frame of a showing: kept together, next to the base class's fields, so that a
+    // frame's step touches as few cache lines of the object as it can.
+    float simulationSpeed = 0.0f;                      ///< rise and fade speed of the current showing, per second
+    float UpwardSpeed = 2.0f;                          ///< rise speed at the start of the rise, world units per second
+    int alpha = 1;                                     ///< start of the fade formula (1: opaque to clear)
+    float _counter = 0.0f;                             ///< life timer, scaled seconds
+    engine::Handle<engine::Text> pointText;            ///< label on the normal canvas
+
     glm::vec4 _color{1.0f, 1.0f, 1.0f, 1.0f};          ///< RGBA of normal numbers and labels
     glm::vec4 _criticalColor{1.0f, 0.78f, 0.1f, 1.0f};  ///< RGBA of critical numbers
-    engine::Handle<engine::Text> pointText;            ///< label on the normal canvas
     engine::Handle<engine::Text> pointCriticalText;    ///< label on the critical canvas
-    int alpha = 1;                                     ///< start of the fade formula (1: opaque to clear)
-    float UpwardSpeed = 2.0f;                          ///< rise speed at the start of the rise, world units per second
     glm::vec2 randomSpeed{2.0f, 2.6f};                 ///< range (x to y) each showing's speed is drawn from, per second
     engine::Handle<engine::GameObject> pointCanvas;    ///< the normal canvas
     engine::Handle<engine::GameObject> criticalCanvas; ///< the critical canvas
     int pointValue = 0;                                ///< number to show, set by the caller
     std::string pointString;                           ///< label to show, set by the caller
-    float simulationSpeed = 0.0f;                      ///< rise and fade speed of the current showing, per second
     std::vector<engine::Handle<engine::Image>> imageList;  ///< images faded with the text
-    float _counter = 0.0f;                             ///< life timer, scaled seconds
 
     /// Shows pointValue: red when `isEnemy`, else with "!" on the critical canvas when
     /// `criticalActive`, else in _color.
