@@ -59,8 +59,11 @@ void ParticleSystem::Simulate(float dt) {
     const bool damped = drag > 0.0f;
     const float keep = std::max(0.0f, 1.0f - drag * dt);
     // One pass: each particle moves, and those whose life is over are closed up (order kept).
+    // Each is worked on in a local copy and stored once: storing fields and reading the whole
+    // back at once would stall on every particle.
     size_t kept = 0;
-    for (Particle& particle : particles_) {
+    for (const Particle& stored : particles_) {
+        Particle particle = stored;
         particle.age += dt;
         particle.velocity.y -= fall;
         if (damped) particle.velocity *= keep;
