@@ -47,6 +47,7 @@ void GameManager::Win() {
     if (UIManager* ui = UIManager::Need("GameManager.Win")) {
         SetText(ui->complete_waveText, "Wave " + std::to_string(waves) + "/" + std::to_string(waves));
         SetText(ui->complete_LevelText, "LV" + std::to_string(Globals::currentLevelIndex));
+        ui->OweEndReward();  // owed from now on, also if the game closes before the panel opens
     }
     StartRoutine(WinProgress());
     LevelCompletedEvent();
@@ -58,6 +59,7 @@ void GameManager::Fail() {
     if (UIManager* ui = UIManager::Need("GameManager.Fail")) {
         SetText(ui->fail_waveText, "Wave " + std::to_string(Globals::chapterLevel + 1) + "/" + std::to_string(waves));
         SetText(ui->fail_LevelText, "LV" + std::to_string(Globals::currentLevelIndex + 1));
+        ui->OweEndReward();
     }
     StartRoutine(FailProgress());
     LevelFailEvent(Globals::currentLevelIndex + 1, Globals::chapterLevel + 1);

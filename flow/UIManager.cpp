@@ -153,11 +153,15 @@ engine::TweenHandle UIManager::StarScale(float value, float lastValue, float dur
     return Bounce(starImg_TR, firstSizeStar, value, lastValue, duration, ease);
 }
 
-void UIManager::OpenEndPanel(engine::GameObject* panel) {
-    const PlayerController* base = PlayerController::Need("UIManager.OpenEndPanel");
+void UIManager::OweEndReward() {
+    const PlayerController* base = PlayerController::Need("UIManager.OweEndReward");
     const int perWave = base && base->_playerSettings ? base->_playerSettings->chapterCount_x_StarAmount : 0;
     priceAmount = SaturatingMultiply(perWave, SaturatingAdd(Globals::chapterLevel, 1));
     engine::Settings::SetInt(kUnpaidStarsKey, priceAmount);
+}
+
+void UIManager::OpenEndPanel(engine::GameObject* panel) {
+    OweEndReward();
     Show(panel, true);
     SetText(earnedMoney_inLevelText, std::to_string(priceAmount));
     SetText(earnedMoney_inLevelText_2, std::to_string(priceAmount));

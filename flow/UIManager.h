@@ -59,6 +59,9 @@ public:
     void MoneyUpdate(int miktar);
     /// Adds `miktar` (signed) to the star wallet, stores it and counts the label up.
     void StarUpdate(int miktar);
+    /// Sets the end panel's reward (`priceAmount`) for the waves reached and stores it as owed;
+    /// called when the level ends and again when its panel opens.
+    void OweEndReward();
     /// A star pickup of the end panel's reward credited `stars`: they are no longer owed.
     void RewardStarsCredited(int stars);
     /// Adds `amount` souls and counts the label up.

@@ -7,6 +7,7 @@
 #include "flow/Globals.h"
 #include "handboard/Item.h"
 #include "handboard/ItemCreatorSubPanel.h"
+#include "handboard/ItemSubSlot.h"
 #include "handboard/SlotBuyButton.h"
 #include "handboard/SlotBuyManager.h"
 #include "handboard/SlotManager.h"
@@ -22,7 +23,13 @@ void HandBoardPlay::Start() {
 }
 
 void HandBoardPlay::NewItem() {
-    if (ItemCreatorSubPanel* made = creator.Get()) made->ItemCreator(std::clamp(Globals::currentLevelIndex / 5, 0, 4));
+    ItemCreatorSubPanel* made = creator.Get();
+    if (!made) return;
+    // An item that found no free hand waits at the create point until the player places it;
+    // while one waits, a press makes no other to pile up unseen beneath it.
+    for (const auto& entry : made->currentItemList)
+        if (const Item* item = entry.Get(); item && item->targetSlotList.empty() && !item->targetSubSlot) return;
+    made->ItemCreator(std::clamp(Globals::currentLevelIndex / 5, 0, 4));
 }
 
 void HandBoardPlay::Use() {

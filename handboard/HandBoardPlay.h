@@ -23,7 +23,8 @@ public:
     engine::Handle<engine::Transform> target;      ///< what USE aims at on a board without enemies
     int wearPerUse = 25;                           ///< health points one use takes from an item
 
-    /// Makes one hand item of the level the energy shop makes (level index / 5, at most 4).
+    /// Makes one hand item of the level the energy shop makes (level index / 5, at most 4);
+    /// nothing while an item made earlier still waits, unplaced, at the create point.
     void NewItem();
     /// Every placed item's gun fires once and the item is worn by wearPerUse.
     void Use();

@@ -1,6 +1,7 @@
-// The star reward of an end panel through the game binary: a player who closes the game while
-// the panel is up, before pressing its button, finds the reward in the star wallet at the next
-// start; a reward paid by the button's star pickups is paid once.
+// The star reward of an end panel through the game binary: a player who closes the game once the
+// level has ended, before pressing the panel's button (or before the panel has even opened),
+// finds the reward in the star wallet at the next start; a reward paid by the button's star
+// pickups is paid once.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,9 +49,10 @@ protected:
 // The wall falls in the first wave: the fail panel offers 5 stars (one wave reached).
 constexpr const char* kFailedLevel = "5.8 press StartButton\n7 set Debug.fail 1\n";
 
-TEST_F(EndPanelReward, AGameClosedOnTheFailPanelPaysItsStarsAtTheNextStartAndRestartPaysOnlyItsOwn) {
-    nlohmann::json dump = Run(kFailedLevel, 10.0);
-    ASSERT_EQ(dump.at("state").at("Globals").at("winFailActive"), true) << "the panel is up";
+TEST_F(EndPanelReward, AGameClosedOnAFailedLevelPaysItsStarsAtTheNextStartAndRestartPaysOnlyItsOwn) {
+    // Closed half a second after the fall, before the fail panel opens (1 s after it).
+    nlohmann::json dump = Run(kFailedLevel, 7.5);
+    ASSERT_EQ(dump.at("state").at("Globals").at("winFailActive"), true) << "the level has ended";
     EXPECT_EQ(StoredStars(dump), 0) << "nothing is paid before the button";
 
     // The next start: the unpaid 5 are in the wallet; this level fails too and Restart pays its
