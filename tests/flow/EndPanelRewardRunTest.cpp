@@ -3,17 +3,16 @@
 // finds the reward in the star wallet at the next start; a reward paid by the button's star
 // pickups is paid once.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/BinaryRun.h"
 
 namespace fs = std::filesystem;
 
@@ -32,14 +31,7 @@ protected:
     /// player's is; returns the dump.
     nlohmann::json Run(const std::string& script, double seconds) {
         std::ofstream(dir / "script.txt") << script;
-        std::ostringstream command;
-        command << "cd '" << dir.string() << "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" << dir.string() << "' '"
-                << MERGEGUARD_BINARY << "' --headless --data-dir data --script script.txt --seconds " << seconds
-                << " --dump-state dump.json >out.txt 2>&1";
-        const int raw = std::system(command.str().c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << command.str();
-        std::ifstream in(dir / "dump.json");
-        return nlohmann::json::parse(in);
+        return gametest::RunBinary(dir, 1, seconds, "", "", false);
     }
     static int StoredStars(const nlohmann::json& dump) { return dump.at("settings").value("starAmount", 0); }
 

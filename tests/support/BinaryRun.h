@@ -37,11 +37,12 @@ inline std::string TutorialMergeDrag(double t) { return HeldDrag(t, 257.33, 444.
 
 /// The dump of a run of `seconds` with `seed` in `dir`; a failed exit fails the test.
 /// A `scene` named starts the run there instead of in the loader; `extra` options are added as
-/// they stand (e.g. a --screenshot, so that the run draws).
+/// they stand (e.g. a --screenshot, so that the run draws). With `freshData` false the data folder
+/// of the previous run in `dir` is kept, as a player's is between two starts of the game.
 inline nlohmann::json RunBinary(const std::filesystem::path& dir, int seed, double seconds, const std::string& scene = "",
-                                const std::string& extra = "") {
+                                const std::string& extra = "", bool freshData = true) {
     std::ostringstream command;
-    command << "cd '" << dir.string() << "' && rm -rf data && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" << dir.string()
+    command << "cd '" << dir.string() << "' && " << (freshData ? "rm -rf data && " : "") << "env -u DISPLAY -u WAYLAND_DISPLAY HOME='" << dir.string()
             << "' '" MERGEGUARD_BINARY "' --headless --seed " << seed << (scene.empty() ? "" : " --scene " + scene)
             << " --data-dir data --script script.txt --seconds " << seconds
             << " --dump-state dump.json " << extra << " >out.txt 2>err.txt";
