@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "flow/CameraPosSetterManager.h"
 #include "flow/UtilScript.h"
 #include "tests/support/GameTestWorld.h"
+#include "tests/support/NameShape.h"
 
 namespace {
 
@@ -168,13 +168,8 @@ TEST_F(Cameras, AScreenshotIsNamedBySizeAndTimeAndSavedOnlyInsideTheDataFolder) 
         {"/tmp/absolute", "-"},
     };
     ExpectError("is outside the data folder");
-    // '#' stands for a digit.
     const auto named = [](const std::string& name) {
-        const std::string shape = "1080x1920_####-##-##_##-##-##.###.png";
-        if (name.size() != shape.size()) return false;
-        for (size_t i = 0; i < shape.size(); ++i)
-            if (shape[i] == '#' ? !std::isdigit(static_cast<unsigned char>(name[i])) : name[i] != shape[i]) return false;
-        return true;
+        return gametest::HasNameShape(name, "1080x1920_####-##-##_##-##-##.###.png");
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);

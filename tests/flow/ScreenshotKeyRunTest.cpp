@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/BinaryRun.h"
+#include "tests/support/NameShape.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +28,6 @@ TEST(ScreenshotKeyRun, F12SavesATimestampedPngInTheDataFoldersScreenshots) {
         for (const fs::directory_entry& entry : fs::directory_iterator(dir / "data" / "screenshots"))
             shots.push_back(entry.path());
     ASSERT_EQ(shots.size(), 2u) << "one file per press";
-    const std::regex name(R"(540x960_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.\d{3}\.png)");
     std::string log;
     for (const char* file : {"out.txt", "err.txt"}) {
         std::stringstream text;
@@ -36,7 +35,7 @@ TEST(ScreenshotKeyRun, F12SavesATimestampedPngInTheDataFoldersScreenshots) {
         log += text.str();
     }
     for (const fs::path& shot : shots) {
-        EXPECT_TRUE(std::regex_match(shot.filename().string(), name)) << shot;
+        EXPECT_TRUE(gametest::HasNameShape(shot.filename().string(), "540x960_####-##-##_##-##-##.###.png")) << shot;
         std::ifstream file(shot, std::ios::binary);
         char signature[8] = {};
         file.read(signature, 8);
