@@ -34,43 +34,58 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    blocks_.clear();
+    count_ = 0;
+}
 
 void ParticleSystem::Emit(int count) {
     if (!attached() || count <= 0) return;
     Random& random = world().random();
     const glm::vec3 origin = transform().position();
     const glm::quat rotation = transform().rotation();
-    for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {
+    for (int i = 0; i < count && int(count_) < maxParticles; ++i) {
         const float angle = glm::radians(random.Range(-0.5f, 0.5f) * spreadAngle);
         const float speedHere = speed * (1.0f + random.Range(-speedVariation, speedVariation));
-        Particle particle;
-        particle.position = origin;
-        particle.velocity = rotation * glm::vec3(-std::sin(angle), std::cos(angle), 0.0f) * speedHere;
-        particle.lifetime = std::max(0.01f, lifetime * (1.0f + random.Range(-lifetimeVariation, lifetimeVariation)));
-        particles_.push_back(particle);
+        const glm::vec3 velocity = rotation * glm::vec3(-std::sin(angle), std::cos(angle), 0.0f) * speedHere;
+        const float life = std::max(0.01f, lifetime * (1.0f + random.Range(-lifetimeVariation, lifetimeVariation)));
+        if (count_ % kLanes == 0) blocks_.emplace_back();
+        Block& block = blocks_[count_ / kLanes];
+        const size_t lane = count_ % kLanes;
+        block.x[lane] = origin.x;
+        block.y[lane] = origin.y;
+        block.z[lane] = origin.z;
+        block.vx[lane] = velocity.x;
+        block.vy[lane] = velocity.y;
+        block.vz[lane] = velocity.z;
+        block.age[lane] = 0.0f;
+        block.lifetime[lane] = life;
+        ++count_;
     }
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
-    // The step's fall and damping, worked out once for every particle.
+    // The step's fall and damping, worked out once for every particle. An undamped velocity is
+    // multiplied by one, which leaves it exactly as it is.
     const float fall = gravity * dt;
-    const bool damped = drag > 0.0f;
-    const float keep = std::max(0.0f, 1.0f - drag * dt);
-    // One pass: each particle moves, and those whose life is over are closed up (order kept).
-    // Each is worked on in a local copy and stored once: storing fields and reading the whole
-    // back at once would stall on every particle.
-    size_t kept = 0;
-    for (const Particle& stored : particles_) {
-        Particle particle = stored;
-        particle.age += dt;
-        particle.velocity.y -= fall;
-        if (damped) particle.velocity *= keep;
-        particle.position += particle.velocity * dt;
-        if (!(particle.age >= particle.lifetime)) particles_[kept++] = particle;
+    const float keep = drag > 0.0f ? std::max(0.0f, 1.0f - drag * dt) : 1.0f;
+    // Every lane moves, resting ones too (they never end), so that each row is one run of the
+    // same operations; a particle's own arithmetic is the same as when moved alone.
+    using Ended = int __attribute__((vector_size(kLanes * sizeof(int))));
+    Ended ended{};
+    for (Block& block : blocks_) {
+        block.age += dt;
+        block.vy -= fall;
+        block.vx *= keep;
+        block.vy *= keep;
+        block.vz *= keep;
+        block.x += block.vx * dt;
+        block.y += block.vy * dt;
+        block.z += block.vz * dt;
+        ended |= block.age >= block.lifetime;
     }
-    particles_.resize(kept);
+    if (ended[0] | ended[1] | ended[2] | ended[3]) RemoveEnded();
     if (!playing_) return;
     playTime_ += dt;
     float emitting = dt;
@@ -84,7 +99,50 @@ void ParticleSystem::Simulate(float dt) {
     Emit(due);
 }
 
-void ParticleSystem::Update() { Simulate(world().deltaTime()); }
+void ParticleSystem::RemoveEnded() {
+    size_t kept = 0;
+    for (size_t i = 0; i < count_; ++i) {
+        const Block& from = blocks_[i / kLanes];
+        const size_t lane = i % kLanes;
+        if (from.age[lane] >= from.lifetime[lane]) continue;
+        if (kept != i) {
+            Block& to = blocks_[kept / kLanes];
+            const size_t at = kept % kLanes;
+            to.x[at] = from.x[lane];
+            to.y[at] = from.y[lane];
+            to.z[at] = from.z[lane];
+            to.vx[at] = from.vx[lane];
+            to.vy[at] = from.vy[lane];
+            to.vz[at] = from.vz[lane];
+            to.age[at] = from.age[lane];
+            to.lifetime[at] = from.lifetime[lane];
+        }
+        ++kept;
+    }
+    count_ = kept;
+    blocks_.resize((count_ + kLanes - 1) / kLanes);
+    if (count_ % kLanes == 0) return;
+    Block& last = blocks_.back();
+    for (size_t lane = count_ % kLanes; lane < kLanes; ++lane) {
+        last.vx[lane] = last.vy[lane] = last.vz[lane] = 0.0f;
+        last.lifetime[lane] = kNever;
+    }
+}
+
+ParticleSystem::Particle ParticleSystem::ParticleList::operator[](size_t index) const {
+    const Block& block = (*blocks_)[index / kLanes];
+    const size_t lane = index % kLanes;
+    Particle particle;
+    particle.position = {block.x[lane], block.y[lane], block.z[lane]};
+    particle.velocity = {block.vx[lane], block.vy[lane], block.vz[lane]};
+    particle.age = block.age[lane];
+    particle.lifetime = block.lifetime[lane];
+    return particle;
+}
+
+void ParticleSystem::Update() {
+    if (playing_ || count_ > 0) Simulate(world().deltaTime());
+}
 
 glm::vec4 ParticleSystem::ColorOf(const Particle& particle) const {
     const float t = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);

@@ -5,6 +5,8 @@
 // blend from the start to the end colour and size over their lifetime. Random draws come from
 // the world's seeded source, so a run stays a function of its seed.
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,6 +22,51 @@ public:
         glm::vec3 velocity{0.0f};  ///< world units per second
         float age = 0.0f;          ///< seconds
         float lifetime = 1.0f;     ///< seconds
+    };
+
+private:
+    // The live particles sit four to a block, one row of four per field, so that a step works
+    // on whole rows at once. Lanes past the last particle hold one at rest that never ends.
+    static constexpr size_t kLanes = 4;
+    using Row = float __attribute__((vector_size(kLanes * sizeof(float))));
+    static constexpr float kNever = std::numeric_limits<float>::infinity();
+    struct Block {
+        Row x{}, y{}, z{};     // position, world units
+        Row vx{}, vy{}, vz{};  // velocity, world units per second
+        Row age{};             // seconds
+        Row lifetime{kNever, kNever, kNever, kNever};  // seconds
+    };
+
+public:
+    /// The live particles in emission order, read out one by one as values.
+    class ParticleList {
+    public:
+        class Iterator {
+        public:
+            Particle operator*() const { return (*list_)[index_]; }
+            Iterator& operator++() {
+                ++index_;
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+        private:
+            friend class ParticleList;
+            Iterator(const ParticleList* list, size_t index) : list_(list), index_(index) {}
+            const ParticleList* list_;
+            size_t index_;
+        };
+        Iterator begin() const { return {this, 0}; }
+        Iterator end() const { return {this, count_}; }
+        size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        Particle operator[](size_t index) const;
+
+    private:
+        friend class ParticleSystem;
+        ParticleList(const std::vector<Block>& blocks, size_t count) : blocks_(&blocks), count_(count) {}
+        const std::vector<Block>* blocks_;
+        size_t count_;
     };
 
     /// Play whenever the component becomes enabled (clearing what was there).
@@ -51,14 +98,14 @@ public:
     /// Emitting.
     bool isPlaying() const { return playing_; }
     /// Emitting or still showing particles.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    bool IsAlive() const { return playing_ || count_ > 0; }
     /// Emits `count` particles now.
     void Emit(int count);
     /// Advances by `dt` seconds (Update does it with the frame's scaled time).
     void Simulate(float dt);
 
-    int particleCount() const { return int(particles_.size()); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    int particleCount() const { return int(count_); }
+    ParticleList particles() const { return {blocks_, count_}; }
     /// Colour and diameter of a particle at its current age.
     glm::vec4 ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;
@@ -68,7 +115,11 @@ public:
     void Update() override;
 
 private:
-    std::vector<Particle> particles_;
+    // Closes up the particles whose life is over (order kept) and puts emptied lanes at rest.
+    void RemoveEnded();
+
+    std::vector<Block> blocks_;  // ceil(count_ / kLanes) of them
+    size_t count_ = 0;           // live particles
     bool playing_ = false;
     float playTime_ = 0.0f;
     float emitDebt_ = 0.0f;
