@@ -81,42 +81,67 @@ void PointText::Update() {
         StopAllRoutines();
         SetImageAlpha(1.0f);  // a fade cut short must not leave the images clear for the next use
         Despawn();
+        return;
     }
+    if (showingActive_ && !showing_.faded && begunFrame_ != world().time().frameCount) Step(showing_);
 }
 
-void PointText::Begin() { StartRoutine(RiseAndFade()); }
+void PointText::OnDisable() { showingActive_ = false; }  // hiding ends the showing with its routines
+
+void PointText::Begin() {
+    // As for a routine: a hidden or destroyed text shows nothing.
+    if (IsDestroyed() || !gameObject().activeInHierarchy()) return;
+    if (showingActive_) {
+        StartRoutine(ExtraShowing());
+        return;
+    }
+    showing_ = Showing{};
+    showingActive_ = true;
+    begunFrame_ = world().time().frameCount;
+    Step(showing_);  // the first step is part of the initialisation
+    StartRoutine(ReturnWhenFaded());
+}
 
 void PointText::ShowNormalCanvas() {
     SetActiveIfAny(criticalCanvas, false);
     SetActiveIfAny(pointCanvas, true);
 }
 
-engine::Routine PointText::RiseAndFade() {
-    // Rise: fast at first, slowing to a stop as the counter nears a quarter turn. A step never
-    // goes past the point one unit above the text.
-    float counter = 0.0f;
-    while (true) {
-        const float dt = world().deltaTime();
-        counter += simulationSpeed * dt;
-        const float step = std::min(UpwardSpeed * std::cos(counter) * dt, 1.0f);
+void PointText::Step(Showing& showing) {
+    const float dt = world().deltaTime();
+    if (showing.rising) {
+        // Rise: fast at first, slowing to a stop as the counter nears a quarter turn. A step never
+        // goes past the point one unit above the text. The fade's first step follows at once.
+        showing.counter += simulationSpeed * dt;
+        const float step = std::min(UpwardSpeed * std::cos(showing.counter) * dt, 1.0f);
         transform().SetPosition(transform().position() + glm::vec3(0.0f, step, 0.0f));
-        if (counter >= kHalfPi) break;
-        co_await engine::NextFrame{};
+        if (showing.counter < kHalfPi) return;
+        showing.rising = false;
+        showing.counter = 0.0f;
     }
     // Fade: alpha = |alpha - c / (pi/2)|, colour kept.
-    counter = 0.0f;
-    while (true) {
-        counter += kFadeSpeedFactor * simulationSpeed * world().deltaTime();
-        const float value = std::fabs(float(alpha) - counter / kHalfPi);
-        if (engine::Text* text = pointText.Get()) text->color.a = value;
-        SetImageAlpha(value);
-        if (counter >= kHalfPi) {
-            SetImageAlpha(1.0f);
-            Despawn();
-            co_return;
-        }
+    showing.counter += kFadeSpeedFactor * simulationSpeed * dt;
+    const float value = std::fabs(float(alpha) - showing.counter / kHalfPi);
+    if (engine::Text* text = pointText.Get()) text->color.a = value;
+    SetImageAlpha(value);
+    if (showing.counter >= kHalfPi) showing.faded = true;
+}
+
+engine::Routine PointText::ReturnWhenFaded() {
+    if (!showing_.faded) co_await engine::WaitUntil([this] { return showing_.faded; });
+    SetImageAlpha(1.0f);
+    Despawn();
+}
+
+engine::Routine PointText::ExtraShowing() {
+    Showing showing;
+    for (;;) {
+        Step(showing);
+        if (showing.faded) break;
         co_await engine::NextFrame{};
     }
+    SetImageAlpha(1.0f);
+    Despawn();
 }
 
 void PointText::SetImageAlpha(float value) {

@@ -4,7 +4,13 @@
 // pointValue or pointString and calls an initialiser; the text rises, slowing to a stop, fades
 // and returns itself to the pool. A life timer returns it at the latest 1 s after its last
 // initialisation.
+//
+// The showing is stepped by Update from the frame after its initialisation on; its end (the
+// return to the pool) is left to a routine started with it, so that the text goes back at the
+// same point of the frame as when a routine stepped it. A text initialised again while showing
+// runs the new showing as a routine beside the first, as every showing once did.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +24,17 @@
 #include "engine/ui/Text.h"
 
 class PointText : public engine::Component {
+    /// One rise and fade: a quarter turn of the counter rising, then one fading.
+    struct Showing {
+        float counter = 0.0f;  // radians
+        bool rising = true;    // else fading
+        bool faded = false;    // the fade is over: the text is to be returned
+    };
+    // Stepped every frame: first, next to the base class's fields.
+    Showing showing_;
+    bool showingActive_ = false;  // between an initialisation and the return (or hiding)
+    uint64_t begunFrame_ = 0;     // frame of that initialisation: its first step ran inside it
+
 public:
     // Read every frame of a showing: kept together, next to the base class's fields, so that a
     // frame's step touches as few cache lines of the object as it can.
@@ -50,10 +67,16 @@ public:
     void Despawn();
 
     void Update() override;
+    void OnDisable() override;
 
 private:
     void Begin();
     void ShowNormalCanvas();
-    engine::Routine RiseAndFade();
+    /// One frame of `showing`: moves the text up, or fades it.
+    void Step(Showing& showing);
+    /// Returns the text at the end of the stepped showing.
+    engine::Routine ReturnWhenFaded();
+    /// A further showing begun while one runs, stepped by itself.
+    engine::Routine ExtraShowing();
     void SetImageAlpha(float value);
 };
