@@ -83,8 +83,15 @@ void GunSystem::RemoveGun() {
 void GunSystem::AfterDestroy() { RemoveGun(); }
 
 void GunSystem::Update() {
+    // A step may replace OnUpdate while it runs, so a copy of it is what runs. The timer step
+    // alone, the usual content, is copied as itself rather than through a new std::function.
+    if (const TimerAction* timer = OnUpdate.target<TimerAction>()) {
+        const TimerAction step = *timer;
+        step();
+        return;
+    }
     if (!OnUpdate) return;
-    const std::function<void()> step = OnUpdate;  // a step may replace OnUpdate while it runs
+    const std::function<void()> step = OnUpdate;
     step();
 }
 
