@@ -1,9 +1,9 @@
 #pragma once
-// Which pairs of 2D colliders touch, kept for the contact hooks. Box2D's touching contacts and the
-// engine's own overlap pass (for pairs Box2D never tests) feed it; every change marks the pair, and
-// the contact phase turns the marked pairs into enter and exit hooks. Pairs are keyed by the
-// colliders' creation order, so that everything taken from here can be sorted the same way on
-// every run. Only Physics2D uses this.
+// Which pairs of 2D colliders touch, kept for the contact hooks. Box2D's touching contacts (pairs of
+// solid colliders), the engine's trigger pass and its overlap pass (for pairs Box2D never tests)
+// feed it; every change marks the pair, and the contact phase turns the marked pairs into enter and
+// exit hooks. Pairs are keyed by the colliders' creation order, so that everything taken from here
+// can be sorted the same way on every run. Only Physics2D uses this.
 
 #include <cstdint>
 #include <unordered_map>
@@ -30,7 +30,9 @@ struct ContactPair {
     Collider2D* a = nullptr;              // made before b
     Collider2D* b = nullptr;
     int touching = 0;                     // Box2D contacts between the two that touch
-    bool overlapping = false;             // the engine's overlap pass finds them overlapping
+    bool sensing = false;                 // the trigger pass finds them overlapping (a body dynamic)
+    bool overlapping = false;             // the overlap pass finds them overlapping (none dynamic)
+    uint64_t sensed = 0;                  // trigger pass that last decided `sensing`
     bool dirty = false;                   // queued for the contact phase
     ContactKind open = ContactKind::None; // kind of the hook pair entered and not yet exited
     // The first contact when Box2D saw them begin to touch.
@@ -39,7 +41,7 @@ struct ContactPair {
     glm::vec2 relativeVelocity{0.0f};     // b's velocity minus a's at the point, m/s
     int pointCount = 0;
 
-    bool active() const { return touching > 0 || overlapping; }
+    bool active() const { return touching > 0 || sensing || overlapping; }
 };
 
 class ContactTracker {

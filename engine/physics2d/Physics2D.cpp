@@ -1,6 +1,8 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <typeinfo>
@@ -14,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/CircleOverlap.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
@@ -28,6 +31,7 @@ constexpr float kMinSize = 1e-4f;       // circles and polygons smaller than thi
 constexpr float kMinArea = 1e-6f;       // m²; Box2D rejects polygons near zero area
 constexpr float kMaxRayLength = 1e6f;   // an "unlimited" ray, in world units
 constexpr float kPointBox = 1e-4f;      // half size of the box a point query looks in
+constexpr float kTriggerReach = b2_linearSlop;  // margin of a trigger's box past its fixture's
 
 b2Vec2 ToB2(const glm::vec2& v) { return {v.x, v.y}; }
 glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
@@ -153,6 +157,52 @@ template <class F>
 void Query(b2World& world, const b2AABB& box, F report) {
     QueryAdapter<F> adapter(report);
     world.QueryAABB(&adapter, box);
+}
+
+// Box2D's broad phase asked directly: `report` gets each fixture proxy whose box meets `box`, and
+// returns false to stop.
+template <class F>
+class ProxyAdapter {
+public:
+    ProxyAdapter(const b2BroadPhase& broadPhase, F& report) : broadPhase_(broadPhase), report_(report) {}
+    bool QueryCallback(int32 proxyId) {
+        return report_(*static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId)));
+    }
+
+private:
+    const b2BroadPhase& broadPhase_;
+    F& report_;
+};
+
+template <class F>
+void QueryProxies(const b2World& world, const b2AABB& box, F report) {
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    ProxyAdapter<F> adapter(broadPhase, report);
+    broadPhase.Query(&adapter, box);
+}
+
+// The broad-phase proxy of a fixture's only child (circles and polygons have one).
+const b2FixtureProxy* ProxyOf(const b2World& world, const b2Fixture* fixture) {
+    const b2FixtureProxy* found = nullptr;
+    QueryProxies(world, fixture->GetAABB(0), [&](const b2FixtureProxy& proxy) {
+        if (proxy.fixture != fixture) return true;
+        found = &proxy;
+        return false;
+    });
+    return found;
+}
+
+// Whether Box2D updates the contacts of a body at a step: awake and not static.
+bool Moving(const b2Body& body) { return body.IsAwake() && body.GetType() != b2_staticBody; }
+
+// Whether Box2D makes contacts between two bodies: not the same, one dynamic, and no hinge between
+// them that keeps them apart.
+bool BodiesMeet(const b2Body& a, const b2Body& b) {
+    if (&a == &b) return false;
+    if (a.GetType() != b2_dynamicBody && b.GetType() != b2_dynamicBody) return false;
+    for (const b2JointEdge* edge = b.GetJointList(); edge; edge = edge->next)
+        if (edge->other == &a && !edge->joint->GetCollideConnected()) return false;
+    return true;
 }
 
 template <class F>
@@ -301,6 +351,7 @@ void Physics2D::MakeWorld() {
 
 void Physics2D::ResetAll() {
     contacts_.Clear();
+    layerTrees_.Clear();
     for (Collider2D* collider : colliders_) ResetRuntime(collider->rt_);
     for (Rigidbody2D* body : bodies_) ResetRuntime(body->rt_);
     for (HingeJoint2D* hinge : hinges_) ResetRuntime(hinge->rt_);
@@ -618,6 +669,11 @@ void Physics2D::Build(Collider2D& collider, Rigidbody2D* body) {
             rt.fixtures.push_back(target->CreateFixture(&def));
         }
     }
+    for (const b2Fixture* fixture : rt.fixtures) {
+        const b2FixtureProxy* proxy = ProxyOf(*world_, fixture);
+        rt.proxies.push_back(proxy);
+        rt.entries.push_back(layerTrees_.Add(rt.layer, *proxy));
+    }
     // New fixtures only touch what they meet when one side is awake.
     if (target->GetType() != b2_staticBody) target->SetAwake(true);
     if (target->GetType() != b2_dynamicBody) WakeAround(*world_, target);
@@ -629,6 +685,10 @@ void Physics2D::DestroyFixtures(Collider2D& collider, bool keepProxy) {
     if (rt.body)
         for (b2Fixture* fixture : rt.fixtures) rt.body->DestroyFixture(fixture);
     rt.fixtures.clear();
+    rt.proxies.clear();
+    for (const int32_t entry : rt.entries) layerTrees_.Remove(rt.layer, entry);
+    rt.entries.clear();
+    EndSensing(collider);
     if (Rigidbody2D* body = rt.rigidbody) {
         auto& list = body->rt_.colliders;
         list.erase(std::remove(list.begin(), list.end(), &collider), list.end());
@@ -670,6 +730,7 @@ void Physics2D::ApplyBodyType(Rigidbody2D& body) {
     b2Body* b = body.rt_.body;
     if (!b) return;
     b->SetType(ToB2(body.bodyType_));
+    for (Collider2D* collider : body.rt_.colliders) EndSensing(*collider);
     // Box2D drops the body's contacts and finds them again only after the next step; a move in
     // place makes it look for them as that step begins, so that touching pairs stay unbroken.
     b->SetTransform(b->GetPosition(), b->GetAngle());
@@ -770,6 +831,8 @@ void Physics2D::FixedStep(float dt) {
         body->rt_.torque = 0.0f;
         body->rt_.beforeStep = BodyPose(*b);
     }
+    // After the forces, which wake the bodies they push: the step treats those as moving.
+    TriggerPass();
 
     stepSeconds_ = dt;
     solvePhase_ = SolvePhase::Collide;
@@ -862,10 +925,127 @@ bool Physics2D::ShouldCollide(const Collider2D& a, const Collider2D& b) {
 }
 
 bool Physics2D::ShouldCollide(const b2Fixture* fixtureA, const b2Fixture* fixtureB) const {
+    // Pairs with a trigger are the trigger pass's: Box2D keeps no contact for them.
+    if (fixtureA->IsSensor() || fixtureB->IsSensor()) return false;
     const Collider2D* a = ColliderOf(fixtureA);
     const Collider2D* b = ColliderOf(fixtureB);
     if (!a || !b) return true;
     return ShouldCollide(*a, *b);
+}
+
+// Pairs with a trigger are kept out of Box2D (see ShouldCollide) and found here instead, as Box2D
+// found them: a pair it lets meet (a body dynamic, not joined by a hinge that keeps them apart,
+// the layers allowing it when the pair begins) overlaps when b2TestOverlap says so on the poses at
+// the step's start; the test is made only while one of the two bodies moves (awake and not
+// static), else the pair keeps what it had. Unlike Box2D, a resting pair is also looked at again
+// when the engine moved or rebuilt one of the two, so that a static trigger moved away from a
+// sleeping body ends their pair at once instead of when the body next wakes.
+// New pairs are looked for from each trigger in the layer trees of the layers it meets.
+void Physics2D::TriggerPass() {
+    const uint64_t pass = ++triggerPasses_;
+    // The layer trees follow the fixtures' boxes, which the last step or a teleport moved.
+    for (const Collider2D* collider : colliders_)
+        for (const int32_t entry : collider->rt_.entries) layerTrees_.Move(collider->rt_.layer, entry);
+    // Which occupied layers each layer meets, worked out once per pass.
+    std::array<uint32_t, LayerTrees::kLayers> meets{};
+    uint32_t known = 0;
+    const uint32_t occupied = layerTrees_.occupied();
+    for (Collider2D* sensor : colliders_) {
+        Collider2D& self = *sensor;
+        const int layer = self.rt_.layer;
+        if (!self.rt_.sensor || self.rt_.entries.empty() || self.rt_.entries.front() == LayerTrees::kNone) continue;
+        if (!((known >> layer) & 1u)) {
+            known |= 1u << layer;
+            for (uint32_t rest = occupied; rest != 0; rest &= rest - 1) {
+                const int other = std::countr_zero(rest);
+                if (Layers::Collide(layer, other)) meets[size_t(layer)] |= 1u << other;
+            }
+        }
+        const b2Body& body = *self.rt_.body;
+        const bool moving = Moving(body);
+        for (const b2FixtureProxy* own : self.rt_.proxies) {
+            b2AABB box = own->aabb;
+            box.lowerBound -= b2Vec2(kTriggerReach, kTriggerReach);
+            box.upperBound += b2Vec2(kTriggerReach, kTriggerReach);
+            // Only pairs the layers let meet begin here; an open pair the layers now keep apart
+            // (the matrix changed) is looked at below, as is one whose shapes' boxes are apart.
+            layerTrees_.Query(meets[size_t(layer)], box, [&](const b2FixtureProxy& proxy) {
+                if (!b2TestOverlap(box, proxy.aabb)) return;
+                const b2Body& nearBody = *proxy.fixture->GetBody();
+                if (!moving && !Moving(nearBody)) return;
+                Collider2D* near = ColliderOf(proxy.fixture);
+                if (!near || near == &self || &near->gameObject() == &self.gameObject()) return;
+                if (near->rt_.sensor && near->creationOrder() < self.creationOrder()) return;  // its own look
+                if (!BodiesMeet(body, nearBody)) return;
+                ContactPair* pair = contacts_.Find(self, *near);
+                if (pair && pair->sensed == pass) return;
+                const bool was = pair && pair->sensing;
+                const bool now = TriggerOverlap(self, *near);
+                if (!pair) {
+                    if (!now) return;
+                    pair = &contacts_.Acquire(self, *near);
+                }
+                pair->sensed = pass;
+                if (now == was) return;
+                pair->sensing = now;
+                contacts_.MarkDirty(*pair);
+            });
+        }
+    }
+    // Open pairs the looks above passed over.
+    for (Collider2D* sensor : colliders_) {
+        if (!sensor->rt_.sensor) continue;
+        for (ContactPair* pair : sensor->rt_.pairs) {
+            if (!pair->sensing || pair->sensed == pass) continue;
+            pair->sensed = pass;
+            const Collider2D& a = *pair->a;
+            const Collider2D& b = *pair->b;
+            const b2Body& bodyA = *a.rt_.body;
+            const b2Body& bodyB = *b.rt_.body;
+            // A hinge made between them ends the pair even at rest, as Box2D's refiltering did.
+            const bool meet = BodiesMeet(bodyA, bodyB);
+            if (meet && !Moving(bodyA) && !Moving(bodyB) && !a.rt_.ownDirty && !b.rt_.ownDirty) continue;
+            if (meet && TriggerOverlap(a, b)) continue;
+            pair->sensing = false;
+            contacts_.MarkDirty(*pair);
+        }
+    }
+}
+
+// What Box2D did when its contact of the two was a trigger pair: the shapes in the order it gave
+// them (a polygon before a circle, else the lower broad-phase proxy first), the two bodies' poses.
+bool Physics2D::TriggerOverlap(const Collider2D& a, const Collider2D& b) {
+    for (size_t i = 0; i < a.rt_.fixtures.size(); ++i) {
+        const b2Shape& shapeA = *a.rt_.fixtures[i]->GetShape();
+        const b2Transform& transformA = a.rt_.fixtures[i]->GetBody()->GetTransform();
+        for (size_t j = 0; j < b.rt_.fixtures.size(); ++j) {
+            const b2Shape& shapeB = *b.rt_.fixtures[j]->GetShape();
+            const b2Transform& transformB = b.rt_.fixtures[j]->GetBody()->GetTransform();
+            const b2Shape::Type typeA = shapeA.GetType(), typeB = shapeB.GetType();
+            if (typeA == b2Shape::e_circle && typeB == b2Shape::e_circle) {
+                if (CirclesOverlap(static_cast<const b2CircleShape&>(shapeA), transformA,
+                                   static_cast<const b2CircleShape&>(shapeB), transformB))
+                    return true;
+                continue;
+            }
+            const bool aFirst = typeA != typeB ? typeA == b2Shape::e_polygon
+                                               : a.rt_.proxies[i]->proxyId < b.rt_.proxies[j]->proxyId;
+            if (aFirst ? b2TestOverlap(&shapeA, 0, &shapeB, 0, transformA, transformB)
+                       : b2TestOverlap(&shapeB, 0, &shapeA, 0, transformB, transformA))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Box2D ended its contacts of a collider whose fixtures went or whose body changed type, and made
+// new ones (filtered afresh) at the next step: so do its trigger pairs.
+void Physics2D::EndSensing(Collider2D& collider) {
+    for (ContactPair* pair : collider.rt_.pairs) {
+        if (!pair->sensing) continue;
+        pair->sensing = false;
+        contacts_.MarkDirty(*pair);
+    }
 }
 
 bool Physics2D::OwnEligible(const Collider2D& a, const Collider2D& b) {
@@ -934,7 +1114,7 @@ void Physics2D::BeginContact(b2Contact* contact) {
     Collider2D* b = ColliderOf(fixtureB);
     if (!a || !b || a == b) return;
     ContactPair& pair = contacts_.Acquire(*a, *b);
-    if (pair.touching++ == 0 && !fixtureA->IsSensor() && !fixtureB->IsSensor()) {
+    if (pair.touching++ == 0) {
         // Seen as the step begins, before the solver has pushed them apart.
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);

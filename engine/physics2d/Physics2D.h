@@ -7,13 +7,18 @@
 //   1. Sync: destroyed parts leave; bodies and colliders are made or rebuilt (new shape, scale,
 //      trigger flag, body type, parent); a body (or a static collider) whose transform was written
 //      since the physics last matched it is teleported there, keeping its velocity.
-//   2. Forces added since the last step are applied, and Box2D steps. Its continuous pass (which
-//      keeps a fast body from passing through a static or kinematic one) leaves out, for that
-//      step, the pairs already touching whose relative travel in the step is within 5 mm: the
-//      ordinary solver separates those, as it does every touching pair.
-//   3. Dynamic and moving kinematic bodies write their pose back to their transforms, parents
+//   2. Forces added since the last step are applied.
+//   3. The trigger pass: Box2D keeps no contacts for triggers, so pairs where one collider is a
+//      trigger and a body is dynamic are tested here (b2TestOverlap on the poses as the step
+//      begins) while one of the two bodies is awake and not static, or when the engine moved or
+//      rebuilt one of them; else a pair keeps what it had.
+//   4. Box2D steps. Its continuous pass (which keeps a fast body from passing through a static or
+//      kinematic one) leaves out, for that step, the pairs already touching whose relative travel
+//      in the step is within 5 mm: the ordinary solver separates those, as it does every touching
+//      pair.
+//   5. Dynamic and moving kinematic bodies write their pose back to their transforms, parents
 //      before children.
-//   4. The engine's overlap pass: Box2D makes no contact unless a body is dynamic, so pairs of
+//   6. The engine's overlap pass: Box2D makes no contact unless a body is dynamic, so pairs of
 //      static or kinematic colliders where one is a trigger are tested here (b2TestOverlap),
 //      whenever one of the two moved or changed.
 // Then, in the contact phase, the hooks of every pair that changed, to every component of both
@@ -24,7 +29,8 @@
 // a contact phase hear from the next one); exit goes to every enabled component that is not
 // destroyed, also on an object that was just hidden.
 //
-// Who meets whom: every pair where Box2D touches (one body dynamic), plus the overlap pass above.
+// Who meets whom: every solid pair where Box2D touches and every trigger pair the trigger pass
+// finds (one body dynamic), plus the overlap pass above.
 // Two solid colliders that are both static or kinematic never report (walls do not touch walls);
 // colliders of one object, or of one body, never meet; the layer matrix of Layers filters pairs
 // (an object's new layer applies from the next step; a change of the matrix to pairs that begin
@@ -52,6 +58,7 @@
 #include "engine/core/System.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactTracker.h"
+#include "engine/physics2d/LayerTrees.h"
 #include "engine/physics2d/Pose2D.h"
 #include "engine/physics2d/RaycastHit2D.h"
 
@@ -154,6 +161,9 @@ private:
     void LeaveOutOfContinuous(b2Contact* contact);
     void MarkOwnDirty(Collider2D& collider);
     void MarkBodyCollidersOwnDirty(Rigidbody2D& body);
+    void TriggerPass();
+    void EndSensing(Collider2D& collider);
+    static bool TriggerOverlap(const Collider2D& a, const Collider2D& b);
     void OwnPass();
     static bool OwnEligible(const Collider2D& a, const Collider2D& b);
     static Collider2D::Frame FrameOf(const Collider2D& collider, const Rigidbody2D* body);
@@ -187,6 +197,7 @@ private:
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;  // fixed end of hinges joined to the world
     ContactTracker contacts_;
+    LayerTrees layerTrees_;                    // the fixtures' boxes by layer, for the trigger pass
     std::vector<Collider2D*> colliders_;       // registered, swap-removed
     std::vector<Rigidbody2D*> bodies_;
     std::vector<HingeJoint2D*> hinges_;
@@ -201,6 +212,7 @@ private:
     bool attachmentsDirty_ = false;
     bool delivering_ = false;
     uint64_t phase_ = 0;                        // contact phases so far
+    uint64_t triggerPasses_ = 0;                // trigger passes so far
     uint64_t epoch_ = 0;                        // scene unloads so far
 };
 

@@ -138,6 +138,27 @@ TEST_F(ContactTest, SleepingBodiesStillMeetTriggersMovedOntoThem) {
     EXPECT_EQ(log, (Strings{"ball trigger-enter zone", "zone trigger-enter ball"}));
 }
 
+// Nothing wakes a body that a static collider leaves, yet the pair ends at the next step.
+TEST_F(ContactTest, AStaticColliderMovedOffASleepingBodyEndsTheirTriggerPair) {
+    for (const bool staticIsTrigger : {true, false}) {
+        SCOPED_TRACE(staticIsTrigger ? "static trigger" : "sleeping trigger");
+        log.clear();
+        CircleCollider2D* ball = BodyCircle("ball", {0.0f, 0.0f}, 0.25f, !staticIsTrigger);
+        CircleCollider2D* zone = StaticCircle("zone", {0.3f, 0.0f}, 0.5f, staticIsTrigger);
+        Step(60);
+        ASSERT_FALSE(BodyOf(ball)->IsAwake());
+        ASSERT_EQ(log, (Strings{"ball trigger-enter zone", "zone trigger-enter ball"}));
+        zone->transform().SetPosition({5.0f, 0.0f, 0.0f});
+        Step(1);
+        EXPECT_FALSE(BodyOf(ball)->IsAwake());
+        EXPECT_EQ(Lines("ball trigger-exit"), Strings{"ball trigger-exit zone"});
+        EXPECT_EQ(Lines("zone trigger-exit"), Strings{"zone trigger-exit ball"});
+        world.Destroy(&ball->gameObject());
+        world.Destroy(&zone->gameObject());
+        Step(1);
+    }
+}
+
 // ---------------------------------------------------------------- turning colliders off
 
 enum class Off { DisableCollider, HideObject, DestroyObject, DestroyCollider };
