@@ -72,8 +72,7 @@ void ParticleSystem::Simulate(float dt) {
     const float keep = drag > 0.0f ? std::max(0.0f, 1.0f - drag * dt) : 1.0f;
     // Every lane moves, resting ones too (they never end), so that each row is one run of the
     // same operations; a particle's own arithmetic is the same as when moved alone.
-    using Ended = int __attribute__((vector_size(kLanes * sizeof(int))));
-    Ended ended{};
+    Lanes ended{};
     for (Block& block : blocks_) {
         block.age += dt;
         block.vy -= fall;
@@ -85,7 +84,10 @@ void ParticleSystem::Simulate(float dt) {
         block.z += block.vz * dt;
         ended |= block.age >= block.lifetime;
     }
-    if (ended[0] | ended[1] | ended[2] | ended[3]) RemoveEnded();
+    // Whether any lane ended: the row's flags folded onto its first lane.
+    ended |= __builtin_shufflevector(ended, ended, 2, 3, 0, 1);
+    ended |= __builtin_shufflevector(ended, ended, 1, 0, 3, 2);
+    if (ended[0]) RemoveEnded();
     if (!playing_) return;
     playTime_ += dt;
     float emitting = dt;
@@ -100,33 +102,40 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::RemoveEnded() {
+    const auto ended = [this](size_t i) {
+        const Block& block = blocks_[i / kLanes];
+        return block.age[i % kLanes] >= block.lifetime[i % kLanes];
+    };
+    // The particles before the first that ended stay where they are.
     size_t kept = 0;
-    for (size_t i = 0; i < count_; ++i) {
+    while (kept < count_ && !ended(kept)) ++kept;
+    for (size_t i = kept + 1; i < count_; ++i) {
+        if (ended(i)) continue;
         const Block& from = blocks_[i / kLanes];
         const size_t lane = i % kLanes;
-        if (from.age[lane] >= from.lifetime[lane]) continue;
-        if (kept != i) {
-            Block& to = blocks_[kept / kLanes];
-            const size_t at = kept % kLanes;
-            to.x[at] = from.x[lane];
-            to.y[at] = from.y[lane];
-            to.z[at] = from.z[lane];
-            to.vx[at] = from.vx[lane];
-            to.vy[at] = from.vy[lane];
-            to.vz[at] = from.vz[lane];
-            to.age[at] = from.age[lane];
-            to.lifetime[at] = from.lifetime[lane];
-        }
+        Block& to = blocks_[kept / kLanes];
+        const size_t at = kept % kLanes;
+        to.x[at] = from.x[lane];
+        to.y[at] = from.y[lane];
+        to.z[at] = from.z[lane];
+        to.vx[at] = from.vx[lane];
+        to.vy[at] = from.vy[lane];
+        to.vz[at] = from.vz[lane];
+        to.age[at] = from.age[lane];
+        to.lifetime[at] = from.lifetime[lane];
         ++kept;
     }
     count_ = kept;
-    blocks_.resize((count_ + kLanes - 1) / kLanes);
-    if (count_ % kLanes == 0) return;
+    const size_t blocks = (kept + kLanes - 1) / kLanes;
+    blocks_.erase(blocks_.begin() + std::ptrdiff_t(blocks), blocks_.end());
+    if (kept % kLanes == 0) return;
+    // The freed lanes of the last block come to rest: still, and never ending.
+    const Lanes freed = Lanes{0, 1, 2, 3} >= int(kept % kLanes);
     Block& last = blocks_.back();
-    for (size_t lane = count_ % kLanes; lane < kLanes; ++lane) {
-        last.vx[lane] = last.vy[lane] = last.vz[lane] = 0.0f;
-        last.lifetime[lane] = kNever;
-    }
+    last.vx = freed ? 0.0f : last.vx;
+    last.vy = freed ? 0.0f : last.vy;
+    last.vz = freed ? 0.0f : last.vz;
+    last.lifetime = freed ? kNever : last.lifetime;
 }
 
 ParticleSystem::Particle ParticleSystem::ParticleList::operator[](size_t index) const {

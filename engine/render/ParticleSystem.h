@@ -29,6 +29,7 @@ private:
     // on whole rows at once. Lanes past the last particle hold one at rest that never ends.
     static constexpr size_t kLanes = 4;
     using Row = float __attribute__((vector_size(kLanes * sizeof(float))));
+    using Lanes = int __attribute__((vector_size(kLanes * sizeof(int))));  // a row of lane flags
     static constexpr float kNever = std::numeric_limits<float>::infinity();
     struct Block {
         Row x{}, y{}, z{};     // position, world units
@@ -115,7 +116,7 @@ public:
     void Update() override;
 
 private:
-    // Closes up the particles whose life is over (order kept) and puts emptied lanes at rest.
+    // Closes up the particles whose life is over (order kept) and puts freed lanes at rest.
     void RemoveEnded();
 
     std::vector<Block> blocks_;  // ceil(count_ / kLanes) of them
