@@ -36,7 +36,12 @@ void HealthBar::HealthBarActive(float maxHelath, float currentHelth, float damag
     if (sliderImage) sliderImage->color = FillColor(maxHelath != 0.0f ? target / maxHelath : 0.0f);
 }
 
-void HealthBar::StopCoroutine() { StopAllRoutines(); }
+void HealthBar::StopCoroutine() {
+    FlushSkipped();
+    StopAllRoutines();
+}
+
+void HealthBar::OnDisable() { FlushSkipped(); }  // hiding stops the animations
 
 glm::vec4 HealthBar::FillColor(float f) const {
     if (f > 0.5f) return glm::mix(middleHealthColor, maxHealthColor, Clamp01((f - 0.5f) * 2.0f));
@@ -49,7 +54,29 @@ void HealthBar::ShowNumber(float value, const glm::vec4* color) {
     if (color) currentHealthText->color = *color;
 }
 
+uint32_t HealthBar::BeginAnimation() {
+    const uint64_t frame = world().time().frameCount;
+    if (latestFrame_ != frame) {
+        settled_ = animations_;
+        latestFrame_ = frame;
+    }
+    return ++animations_;
+}
+
+bool HealthBar::Overwritten(uint32_t number) const {
+    const uint32_t newest = latestFrame_ < world().time().frameCount ? animations_ : settled_;
+    return newest > number;
+}
+
+void HealthBar::FlushSkipped() {
+    if (skipped_.number) ShowNumber(skipped_.numberValue, nullptr);
+    if (skipped_.slider && slider) slider->SetValue(skipped_.sliderValue);
+    if (skipped_.fill && sliderImage) sliderImage->color = FillColor(skipped_.fillValue);
+    skipped_ = SkippedWrites{};
+}
+
 engine::Routine HealthBar::HealthAnimation(float maxHealth, float currentHealth, float damage, bool damageAnim) {
+    const uint32_t number = BeginAnimation();
     float shown = currentHealth;
     const float target = currentHealth - damage;
     float c = 0.0f;
@@ -58,19 +85,32 @@ engine::Routine HealthBar::HealthAnimation(float maxHealth, float currentHealth,
         const float dt = world().deltaTime();
         c = Clamp01(c + speed * dt);
         shown += (target - shown) * Clamp01(10.0f * dt);
-        if (damageAnim) {
-            const glm::vec4 tint = glm::mix(glm::vec4(1, 1, 1, 1), glm::vec4(1, 0, 0, 1),
-                                            Clamp01(5.0f * std::fabs(std::sin(kPi * c))));
-            ShowNumber(shown, &tint);
-        } else {
-            ShowNumber(shown, nullptr);
-        }
         const float f = maxHealth != 0.0f ? shown / maxHealth : 0.0f;
-        if (slider) slider->SetValue(f);
-        if (sliderImage) sliderImage->color = FillColor(f);
+        if (!damageAnim && Overwritten(number)) {
+            // Number, slider and fill are all written again later in this frame.
+            skipped_ = {true, true, true, f, f, shown};
+        } else {
+            if (damageAnim) {
+                const glm::vec4 tint = glm::mix(glm::vec4(1, 1, 1, 1), glm::vec4(1, 0, 0, 1),
+                                                Clamp01(5.0f * std::fabs(std::sin(kPi * c))));
+                ShowNumber(shown, &tint);
+            } else {
+                ShowNumber(shown, nullptr);
+            }
+            if (slider) slider->SetValue(f);
+            if (sliderImage) sliderImage->color = FillColor(f);
+            skipped_ = SkippedWrites{};  // every field written after them
+        }
         co_await engine::NextFrame{};
         if (c >= 1.0f) break;
     }
+    if (Overwritten(number)) {
+        skipped_.slider = skipped_.number = true;
+        skipped_.sliderValue = maxHealth != 0.0f ? target / maxHealth : 0.0f;
+        skipped_.numberValue = target;
+        co_return;
+    }
+    FlushSkipped();  // the end state leaves the fill as an earlier write made it
     ShowTarget(maxHealth, target);
 }
 

@@ -2,6 +2,13 @@
 // A unit's world-space health bar: a slider whose fill is coloured by the health fraction and an
 // optional health number. Each change plays a short animation (0.2 s plus one frame); several
 // may run at once after rapid hits, and the last to finish leaves its target shown.
+//
+// Of the animations running at once, the one started last before the current frame writes after
+// the older ones in every frame (routines resume in start order, and the older ones end first),
+// so an older one leaves its writes out. Should the animations be stopped before that later write,
+// the last one left out is made then.
+
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -44,9 +51,28 @@ public:
     glm::vec4 FillColor(float f) const;
 
     void Start() override;
+    void OnDisable() override;
 
 private:
+    /// Writes an animation left out, by field, to be made should no later write come.
+    struct SkippedWrites {
+        bool slider = false, fill = false, number = false;
+        float sliderValue = 0.0f;  // fraction for the slider
+        float fillValue = 0.0f;    // fraction for the fill colour
+        float numberValue = 0.0f;  // health for the number
+    };
     engine::Routine HealthAnimation(float maxHealth, float currentHealth, float damage, bool damageAnim);
+    /// Numbers a new animation (1, 2, ...) and notes the frame it starts in.
+    uint32_t BeginAnimation();
+    /// Whether an animation started after animation `number`, in an earlier frame, writes after it
+    /// in this frame.
+    bool Overwritten(uint32_t number) const;
+    /// Makes the writes left out (the animations are stopping, or an end state follows).
+    void FlushSkipped();
     void ShowNumber(float value, const glm::vec4* color);
     void ShowTarget(float maxHealth, float target);
+    uint32_t animations_ = 0;   // animations started so far
+    uint64_t latestFrame_ = 0;  // frame the newest animation started in
+    uint32_t settled_ = 0;      // number of the newest animation started before that frame
+    SkippedWrites skipped_;
 };
