@@ -14,6 +14,8 @@
 #include "engine/core/World.h"
 #include "engine/physics3d/BodyState.h"
 #include "engine/physics3d/BulletMath.h"
+#include "engine/physics3d/BulletWorld.h"
+#include "engine/physics3d/ColliderOrigin.h"
 #include "engine/physics3d/Collider3D.h"
 #include "engine/physics3d/ColliderState.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -75,7 +77,7 @@ bool SameParts(const std::vector<BodyState::Part>& a, const std::vector<BodyStat
 
 btTransform ColliderPose(const Collider3D& collider) {
     const Transform& transform = collider.transform();
-    return MakePose(transform.TransformPoint(collider.center), transform.rotation());
+    return MakePose(ColliderOrigin(transform, collider.center), transform.rotation());
 }
 
 // Whether the collider's kept pose no longer holds: its transform or centre changed since it was
@@ -178,8 +180,7 @@ Physics3D::Physics3D(World& world)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(std::make_unique<BulletWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
     dispatcher_->setNearCallback(&NearCallback);
 }
 
@@ -316,6 +317,7 @@ Rigidbody* Physics3D::BodyOf(const Collider3D& collider) const {
 // ---------------------------------------------------------------- stepping
 
 void Physics3D::Disturb(const btCollisionObject& object) {
+    if (!sleepers_) return;  // nothing to wake: only a step puts bodies to sleep
     Bounds bounds;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), bounds.min, bounds.max);
     const btVector3 reach(kWakeReach, kWakeReach, kWakeReach);  // resting bodies may sit just apart
@@ -359,6 +361,10 @@ void Physics3D::FixedStep(float dt) {
     for (Rigidbody* body : bodies_) PrepareBody(*body, dt);
     WakeDisturbed();
     world_->stepSimulation(dt, 0);  // no substeps: exactly one step of dt
+    sleepers_ = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* body) {
+        const BodyState& state = *body->state_;
+        return state.inWorld && !state.kinematic && !state.body->isActive();
+    });
     // Parents before children, so that a child body's world pose is written last.
     writeOrder_.clear();
     for (Rigidbody* body : bodies_)

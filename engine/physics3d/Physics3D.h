@@ -23,7 +23,7 @@
 
 class btDefaultCollisionConfiguration;
 class btCollisionDispatcher;
-class btBroadphaseInterface;
+struct btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
@@ -130,6 +130,7 @@ private:
     std::vector<ContactEvent> exits_;     // scratch
     std::vector<std::pair<int, Rigidbody*>> writeOrder_;  // scratch: dynamic bodies by depth
     std::vector<Bounds> disturbed_;       // where static solids moved or bodies left since the last step
+    bool sleepers_ = false;               // a dynamic body was asleep after the last step (else nothing is kept in disturbed_)
     Collider3D* enteringFirst_ = nullptr;  // the pair whose enter is being delivered
     Collider3D* enteringSecond_ = nullptr;
     bool exitAfterEnter_ = false;          // that pair ended during its own enter
@@ -137,7 +138,7 @@ private:
     // Declared in construction order: destroyed world first.
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 };
