@@ -26,7 +26,10 @@ void ParticleSystem::Play() {
     playing_ = true;
     playTime_ = 0.0f;
     emitDebt_ = 0.0f;
-    if (burstCount > 0) Emit(burstCount);
+    if (burstCount <= 0) return;
+    // Room for the burst at once, rather than growing block by block as it comes out.
+    blocks_.reserve((count_ + size_t(burstCount) + kLanes - 1) / kLanes);
+    Emit(burstCount);
 }
 
 void ParticleSystem::Stop(bool clear) {
