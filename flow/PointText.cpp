@@ -113,8 +113,12 @@ void PointText::Step(Showing& showing) {
         // Rise: fast at first, slowing to a stop as the counter nears a quarter turn. A step never
         // goes past the point one unit above the text. The fade's first step follows at once.
         showing.counter += simulationSpeed * dt;
-        const float step = std::min(UpwardSpeed * std::cos(showing.counter) * dt, 1.0f);
-        transform().SetPosition(transform().position() + glm::vec3(0.0f, step, 0.0f));
+        const glm::vec3 rise(0.0f, std::min(UpwardSpeed * std::cos(showing.counter) * dt, 1.0f), 0.0f);
+        engine::Transform& at = transform();
+        if (at.parent())
+            at.SetPosition(at.position() + rise);
+        else
+            at.SetLocalPosition(at.localPosition() + rise);  // the world position of a text on its own
         if (showing.counter < kHalfPi) return;
         showing.rising = false;
         showing.counter = 0.0f;
