@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
@@ -101,41 +102,61 @@ void World::EndBuild() {
 void World::AddHooked(Component& component) {
     for (int hook = 0; hook < 3; ++hook)
         if (component.frameHooks_ & (1 << hook)) {
-            component.hookSlots_[hook] = uint32_t(hooked_[hook].size());
+            const size_t slot = hooked_[hook].size();
+            component.hookSlots_[hook] = uint32_t(slot);
             hooked_[hook].push_back(&component);
-            hookedRunning_[hook].push_back(component.running_);
+            if (slot % 64 == 0) hookedRunning_[hook].push_back(0);
+            if (component.running_) hookedRunning_[hook][slot / 64] |= uint64_t(1) << (slot % 64);
         }
 }
 
 void World::SetRunning(Component& component, bool running) {
     component.running_ = running;
-    for (int hook = 0; hook < 3; ++hook)
-        if (component.hookSlots_[hook] != Component::kNoHookSlot) hookedRunning_[hook][component.hookSlots_[hook]] = running;
+    for (int hook = 0; hook < 3; ++hook) {
+        const uint32_t slot = component.hookSlots_[hook];
+        if (slot == Component::kNoHookSlot) continue;
+        uint64_t& word = hookedRunning_[hook][slot / 64];
+        const uint64_t bit = uint64_t(1) << (slot % 64);
+        word = running ? word | bit : word & ~bit;
+    }
 }
 
 // After entries left the hook lists: each component's places and flags again.
 void World::RenumberHooked() {
     for (int hook = 0; hook < 3; ++hook) {
         const std::vector<Component*>& list = hooked_[hook];
-        hookedRunning_[hook].resize(list.size());
+        std::vector<uint64_t>& running = hookedRunning_[hook];
+        running.assign((list.size() + 63) / 64, 0);
         for (size_t i = 0; i < list.size(); ++i) {
             list[i]->hookSlots_[hook] = uint32_t(i);
-            hookedRunning_[hook][i] = list[i]->running_;
+            if (list[i]->running_) running[i / 64] |= uint64_t(1) << (i % 64);
         }
     }
 }
 
-// Components added while the hook runs wait for the next round.
-void World::RunHook(int hook, void (Component::*call)()) {
+// Components added while the hook runs wait for the next round. The running bits are read
+// afresh after every call: a hook may stop or start the components after it, or load a scene.
+template <void (Component::*Call)()> void World::RunHook(int hook) {
     const std::vector<Component*>& list = hooked_[hook];
-    const std::vector<uint8_t>& running = hookedRunning_[hook];
+    const std::vector<uint64_t>& running = hookedRunning_[hook];
     const size_t count = list.size();
-    for (size_t i = 0; i < count && i < list.size(); ++i) {  // a hook may load a scene, emptying the list
-        // The components are all over the heap: ask for the ones a few places on ahead of time.
-        if (i + kHookAhead < std::min(count, list.size()) && running[i + kHookAhead]) PrefetchObject(list[i + kHookAhead]);
-        if (!running[i]) continue;
-        Component* component = list[i];
-        if (component->running_ && component->started_ && !component->IsDestroyed()) (component->*call)();
+    for (size_t base = 0; base < count; base += 64) {
+        uint64_t after = ~uint64_t(0);  // the bits of this word not yet visited
+        for (;;) {
+            const size_t end = std::min(count, list.size());  // a hook may load a scene, emptying the list
+            if (base >= end) return;
+            const uint64_t bits = running[base / 64] & after;
+            if (!bits) break;
+            const int bit = std::countr_zero(bits);
+            const size_t i = base + size_t(bit);
+            if (i >= end) return;
+            after = ~uint64_t(1) << bit;
+            // The components are all over the heap: ask for one a few places on ahead of time.
+            const size_t next = i + kHookAhead;
+            if (next < end && (running[next / 64] >> (next % 64)) & 1) PrefetchObject(list[next]);
+            Component* component = list[i];
+            if (component->running_ && component->started_ && !component->IsDestroyed()) (component->*Call)();
+        }
     }
 }
 
@@ -371,7 +392,7 @@ void World::RunPendingStarts() {
 void World::RunFixedStep() {
     time_.inFixedStep = true;
     RunPendingStarts();
-    RunHook(0, &Component::FixedUpdate);
+    RunHook<&Component::FixedUpdate>(0);
     const auto systems = SystemSnapshot();
     for (System* system : *systems) system->FixedStep(time_.fixedDeltaTime);
     for (System* system : *systems) system->DeliverContacts();
@@ -399,14 +420,14 @@ void World::Frame(float realSeconds) {
 
     // 3. updates
     RunPendingStarts();
-    RunHook(1, &Component::Update);
+    RunHook<&Component::Update>(1);
 
     // 4. routines, 5. tweens
     routines_->ResumeAll();
     tweens_->Advance(time_.deltaTime, time_.frameCount);
 
     // 6. late updates
-    RunHook(2, &Component::LateUpdate);
+    RunHook<&Component::LateUpdate>(2);
 
     // 7. deferred destruction, then a requested scene load
     CollectGarbage();

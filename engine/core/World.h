@@ -150,7 +150,7 @@ private:
     void AddHooked(Component& component);
     void SetRunning(Component& component, bool running);
     void RenumberHooked();
-    void RunHook(int hook, void (Component::*call)());
+    template <void (Component::*Call)()> void RunHook(int hook);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void RunPendingStarts();
@@ -185,9 +185,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;      // creation order
     // Live components whose class has the hook, creation order: fixed update, update, late update.
     std::vector<Component*> hooked_[3];
-    // Beside each entry of hooked_, whether that component runs: the hooks pass over the others
-    // without reading them (a pooled object at rest has many).
-    std::vector<uint8_t> hookedRunning_[3];
+    // Beside each entry of hooked_, whether that component runs, one bit per entry (bit i % 64 of
+    // word i / 64): the hooks skip the others 64 at a time without reading them (a pooled object
+    // at rest has many).
+    std::vector<uint64_t> hookedRunning_[3];
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> building_;                      // made during the current build
     struct DelayedDestroy {

@@ -313,3 +313,49 @@ TEST_F(LifecycleTest, FrameHooksReachEveryOverrideWhereverItIsDeclaredAndInCreat
     EXPECT_EQ(Journal(), (Strings{"n.start", "r.start(0)", "p.fixed", "p.fixed", "r.fixed", "p.fixed", "p.update",
                                   "p.update", "r.update", "p.update", "p.late", "p.late", "r.late", "p.late"}));
 }
+
+namespace {
+// On its update, shows or hides other objects.
+struct Switcher : Recorder {
+    std::vector<std::pair<GameObject*, bool>> switches;
+    void Update() override {
+        Recorder::Update();
+        for (auto [object, active] : switches) object->SetActive(active);
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AnUpdateThatShowsOrHidesLaterComponentsIsSeenByTheSamePassInLongLists) {
+    // More components than fit one word of running flags, and a last word only partly used.
+    constexpr int kCount = 150;
+    std::vector<GameObject*> objects;
+    Switcher* early = nullptr;
+    Switcher* late = nullptr;
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* object = world.CreateObject("o" + std::to_string(i));
+        if (i == 5)
+            early = object->AddComponent<Switcher>();
+        else if (i == 66)
+            late = object->AddComponent<Switcher>();
+        else
+            object->AddComponent<Recorder>();
+        objects.push_back(object);
+    }
+    world.Frame(kFrame);  // every one started
+    for (int hidden : {10, 70, 80, 130, 149}) objects[size_t(hidden)]->SetActive(false);
+    early->switches = {{objects[63], false}, {objects[64], false}, {objects[100], false},
+                       {objects[70], true},  {objects[130], true}, {objects[149], true}};
+    late->switches = {{objects[10], true},   {objects[80], true},   {objects[3], false},
+                      {objects[127], false}, {objects[128], false}};
+    Journal().clear();
+    world.Frame(kFrame);
+
+    Strings expected;
+    for (int i = 0; i < kCount; ++i)
+        if (i != 10 && i != 63 && i != 64 && i != 100 && i != 127 && i != 128)
+            expected.push_back("o" + std::to_string(i) + ".update");
+    Strings updates;
+    for (const std::string& line : Journal())
+        if (line.ends_with(".update")) updates.push_back(line);
+    EXPECT_EQ(updates, expected);
+}
