@@ -37,6 +37,9 @@ struct ColliderState {
     btVector3 boxMin, boxMax;     // world box of `shape` at the pose, while boxValid
     bool boxValid = false;
     uint32_t group = ~0u;         // its group in the trigger search when last looked up
+    // Given anew whenever the pose or the shape may have changed, never twice in one world: Bullet's
+    // pair tests are kept by the stamps of both sides.
+    uint64_t stamp = 0;
 };
 
 }  // namespace engine

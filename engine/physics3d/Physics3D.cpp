@@ -87,12 +87,15 @@ bool PoseStale(const Collider3D& collider, const ColliderState& state, uint64_t&
     return version != state.poseVersion || collider.center != state.poseCenter;
 }
 
-// Keeps `pose` as the collider's pose for `version`; its box is worked out again when next asked.
-void KeepPose(const Collider3D& collider, ColliderState& state, uint64_t version, const btTransform& pose) {
+// Keeps `pose` as the collider's pose for `version`, under a new `stamp`; its box is worked out
+// again when next asked.
+void KeepPose(const Collider3D& collider, ColliderState& state, uint64_t version, const btTransform& pose,
+              uint64_t stamp) {
     state.object.setWorldTransform(pose);
     state.poseVersion = version;
     state.poseCenter = collider.center;
     state.boxValid = false;
+    state.stamp = stamp;
 }
 
 // An unsigned key that sorts as the float does (-0 and +0 alike); NaN sorts somewhere, consistently.
@@ -138,6 +141,11 @@ int Depth(const Transform& transform) {
 }
 
 bool PairLess(uint64_t a1, uint64_t a2, uint64_t b1, uint64_t b2) { return a1 != b1 ? a1 < b1 : a2 < b2; }
+
+// Orders kept pair tests by their stamps.
+constexpr auto kStampLess = [](const auto& x, const auto& y) {
+    return PairLess(x.firstStamp, x.secondStamp, y.firstStamp, y.secondStamp);
+};
 
 constexpr int kLayerCount = 32;  // layers 0-31; others are looked up by a search
 
@@ -399,6 +407,7 @@ void Physics3D::PlaceColliders() {
             state.dimensions = dimensions;
             state.object.setCollisionShape(state.shape.get());
             state.boxValid = false;
+            state.stamp = ++stamps_;
         }
         if (moved) {
             const btTransform pose = ColliderPose(*collider);
@@ -407,7 +416,7 @@ void Physics3D::PlaceColliders() {
                 state.object.setWorldTransform(pose);
                 Disturb(state.object);
             }
-            KeepPose(*collider, state, version, pose);
+            KeepPose(*collider, state, version, pose, ++stamps_);
         }
         if (staticSolid && !state.inWorld) {
             Disturb(state.object);
@@ -574,7 +583,9 @@ void Physics3D::WriteBack(Rigidbody& body) {
 
 // Two spheres are Bullet's own sphere pair test done in place: overlap when the centres are closer
 // than the sum of the radii (the same float arithmetic, so the same answer), without making and
-// freeing a collision algorithm and a contact manifold for every pair in every step.
+// freeing a collision algorithm and a contact manifold for every pair in every step. Other shapes
+// go to Bullet's pair test, whose answer depends on the two shapes and poses alone: it is kept by
+// their stamps, and a pair tested in the last step with neither changed has the same answer.
 bool Physics3D::Touching(Collider3D& a, Collider3D& b) {
     const btCollisionObject& objectA = a.state_->object;
     const btCollisionObject& objectB = b.state_->object;
@@ -586,9 +597,18 @@ bool Physics3D::Touching(Collider3D& a, Collider3D& b) {
                                static_cast<const btSphereShape*>(shapeB)->getRadius();
         return between.length() < reach;
     }
-    OverlapResult result;
-    world_->contactPairTest(&a.state_->object, &b.state_->object, result);
-    return result.overlapping;
+    const PairTest test{a.state_->stamp, b.state_->stamp, false};
+    auto kept = std::lower_bound(pairTests_.begin(), pairTests_.end(), test, kStampLess);
+    bool overlapping;
+    if (kept != pairTests_.end() && kept->firstStamp == test.firstStamp && kept->secondStamp == test.secondStamp) {
+        overlapping = kept->overlapping;
+    } else {
+        OverlapResult result;
+        world_->contactPairTest(&a.state_->object, &b.state_->object, result);
+        overlapping = result.overlapping;
+    }
+    nextPairTests_.push_back({test.firstStamp, test.secondStamp, overlapping});
+    return overlapping;
 }
 
 void Physics3D::FindContacts() {
@@ -600,7 +620,8 @@ void Physics3D::FindContacts() {
         const Rigidbody* body = state.body;  // found by PlaceColliders this step
         if (body && !body->detectCollisions) continue;
         // After the bodies wrote their poses back: only their colliders are placed again.
-        if (uint64_t version; PoseStale(*collider, state, version)) KeepPose(*collider, state, version, ColliderPose(*collider));
+        if (uint64_t version; PoseStale(*collider, state, version))
+            KeepPose(*collider, state, version, ColliderPose(*collider), ++stamps_);
         if (!state.boxValid) {
             state.shape->getAabb(state.object.getWorldTransform(), state.boxMin, state.boxMax);
             state.boxValid = true;
@@ -634,6 +655,10 @@ void Physics3D::FindContacts() {
             else
                 SearchPairs(y.members, x.members, false);
         }
+    // This step's pair tests are kept for the next, sorted to be looked up.
+    std::sort(nextPairTests_.begin(), nextPairTests_.end(), kStampLess);
+    pairTests_.swap(nextPairTests_);
+    nextPairTests_.clear();
     // Candidates are in creation order, so their indices sort the pairs as their creation orders.
     SortKeys(foundKeys_, sortScratch_, uint64_t(candidates_.size()) * candidates_.size());
     for (const uint64_t key : foundKeys_) {

@@ -74,6 +74,10 @@ private:
         std::vector<Box> members;
     };
     struct Bounds;     // a world-space box
+    struct PairTest {  // the answer of Bullet's pair test for two colliders at their stamps
+        uint64_t firstStamp, secondStamp;
+        bool overlapping;
+    };
 
     void Register(Collider3D& collider);
     void Unregister(Collider3D& collider);
@@ -127,6 +131,9 @@ private:
     std::vector<uint64_t> foundKeys_;     // scratch: pairs found, as first * candidates + second
     std::vector<uint64_t> sortScratch_;   // scratch
     std::vector<Contact> merged_;         // scratch
+    std::vector<PairTest> pairTests_;     // Bullet's pair tests of the last step, by stamps
+    std::vector<PairTest> nextPairTests_; // those of this step
+    uint64_t stamps_ = 0;                 // the last stamp handed out
     std::vector<ContactEvent> exits_;     // scratch
     std::vector<std::pair<int, Rigidbody*>> writeOrder_;  // scratch: dynamic bodies by depth
     std::vector<Bounds> disturbed_;       // where static solids moved or bodies left since the last step

@@ -538,3 +538,37 @@ TEST_F(TriggerContacts, TwoPartsOfOneBodyMeetFromTheFirstStepAfterTheyStopSharin
         EXPECT_NE(std::find(log.begin(), log.end(), "b+a"), log.end());
     }
 }
+
+// The answer of a pair test is kept while neither side changes; every kind of change on either side
+// must be seen. The ball sits by the box's corner, where the boxes around the two always meet and
+// only the true shapes decide.
+TEST_F(TriggerContacts, AKeptPairTestFollowsEveryChangeOfEitherSide) {
+    BoxCollider* box = MakeBox(world, "box", {0, 0, 0}, {1, 1, 1}, true);
+    SphereCollider* ball = MakeSphere(world, "ball", {0.92f, 0.92f, 0}, 0.5f);
+    const Strings enter{"box+ball", "ball+box"}, exit{"box-ball", "ball-box"}, none;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        const Strings& expected;
+    };
+    const Change changes[] = {
+        {"off the corner", [] {}, none},
+        {"still off the corner", [] {}, none},
+        {"ball moved onto the corner", [&] { ball->transform().SetPosition({0.8f, 0.8f, 0}); }, enter},
+        {"nothing moved", [] {}, none},
+        {"box turned", [&] { box->transform().SetEulerAngles({0, 0, 45}); }, exit},
+        {"box turned back", [&] { box->transform().SetEulerAngles({0, 0, 0}); }, enter},
+        {"box centre moved", [&] { box->center = {-0.1f, -0.1f, 0}; }, exit},
+        {"box centre back", [&] { box->center = {0, 0, 0}; }, enter},
+        {"box scaled down", [&] { box->transform().SetLocalScale({0.8f, 0.8f, 0.8f}); }, exit},
+        {"box scale back", [&] { box->transform().SetLocalScale({1, 1, 1}); }, enter},
+        {"ball made smaller", [&] { ball->radius = 0.3f; }, exit},
+        {"ball size back", [&] { ball->radius = 0.5f; }, enter},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        Step(world, 1);
+        EXPECT_EQ(TakeLog(), change.expected);
+    }
+}
