@@ -21,18 +21,18 @@ glm::vec3 StepToward(const glm::vec3& from, glm::vec2 to, float step) {
 void AIMoving::GoTargetStart(engine::Transform* targetPosTR) {
     engine::Handle<engine::Transform> target(targetPosTR);
     const bool given = targetPosTR != nullptr;
-    followingTr = [this, given, target] { FollowStep(given, target); };
+    followingTr = FollowAction{this, given, target};
     trStartFrame_ = world().time().frameCount;
 }
 
 void AIMoving::GoTargetStartPos(glm::vec2 targetPos) {
-    followingPos = [this, targetPos] { PointStep(targetPos); };
+    followingPos = PointAction{this, targetPos};
     posStartFrame_ = world().time().frameCount;
 }
 
 void AIMoving::DirektGoTarget(engine::Transform* targetPosTR) {
     engine::Handle<engine::Transform> target(targetPosTR);
-    followingCasePos = [this, target] { GlideStep(target); };
+    followingCasePos = GlideAction{this, target};
     glideStartFrame_ = world().time().frameCount;
 }
 
@@ -48,22 +48,23 @@ void AIMoving::StateWalk() {
     if (animator) animator->SetFloat("walkspeed", walkSpeed * 1.5f);
 }
 
+template <class Action> void AIMoving::RunCopy(const std::function<void()>& action) {
+    if (const Action* own = action.target<Action>()) {
+        const Action step = *own;
+        step();
+        return;
+    }
+    const std::function<void()> step = action;
+    step();
+}
+
 void AIMoving::Update() {
     // Each action runs from the frame after it was started; a copy is run so that an arrival
     // behaviour may start a new action of the same kind.
     const uint64_t frame = world().time().frameCount;
-    if (followingTr && trStartFrame_ != frame) {
-        auto step = followingTr;
-        step();
-    }
-    if (followingPos && posStartFrame_ != frame) {
-        auto step = followingPos;
-        step();
-    }
-    if (followingCasePos && glideStartFrame_ != frame) {
-        auto step = followingCasePos;
-        step();
-    }
+    if (followingTr && trStartFrame_ != frame) RunCopy<FollowAction>(followingTr);
+    if (followingPos && posStartFrame_ != frame) RunCopy<PointAction>(followingPos);
+    if (followingCasePos && glideStartFrame_ != frame) RunCopy<GlideAction>(followingCasePos);
 }
 
 void AIMoving::Arrive(std::function<void()>& action) {

@@ -45,6 +45,26 @@ public:
     void Update() override;
 
 private:
+    // The three actions as the fields hold them: named, so that a frame's copy of one is a copy of
+    // the struct rather than of a std::function (which would allocate for these captures).
+    struct FollowAction {
+        AIMoving* self;
+        bool given;
+        engine::Handle<engine::Transform> target;
+        void operator()() const { self->FollowStep(given, target); }
+    };
+    struct PointAction {
+        AIMoving* self;
+        glm::vec2 point;
+        void operator()() const { self->PointStep(point); }
+    };
+    struct GlideAction {
+        AIMoving* self;
+        engine::Handle<engine::Transform> target;
+        void operator()() const { self->GlideStep(target); }
+    };
+    /// Runs a copy of `action` (an arrival may replace it while it runs).
+    template <class Action> static void RunCopy(const std::function<void()>& action);
     void FollowStep(bool targetGiven, engine::Handle<engine::Transform> target);
     void PointStep(glm::vec2 point);
     void GlideStep(engine::Handle<engine::Transform> target);
