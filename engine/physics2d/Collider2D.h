@@ -92,7 +92,6 @@ private:
         b2Body* body = nullptr;               // the Box2D body carrying the fixtures
         std::vector<b2Fixture*> fixtures;
         std::vector<const b2FixtureProxy*> proxies;  // Box2D's broad-phase proxy of each fixture (one child each)
-        std::vector<int32_t> entries;         // each fixture's box in the trigger pass's layer trees
         bool built = false;                   // fixtures made for `builtRevision` and `frame`
         uint32_t builtRevision = 0;
         Frame frame;

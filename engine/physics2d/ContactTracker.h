@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+struct b2FixtureProxy;
+
 namespace engine {
 
 class Collider2D;
@@ -25,6 +27,13 @@ struct PairKey {
 
 enum class ContactKind : uint8_t { None, Trigger, Collision };
 
+/// Two fixtures of a trigger pair whose broad-phase boxes Box2D found meeting, in the order
+/// Box2D's overlap test takes them: the trigger pass tests them while the boxes still meet.
+struct TriggerContact {
+    const b2FixtureProxy* first = nullptr;
+    const b2FixtureProxy* second = nullptr;
+};
+
 struct ContactPair {
     PairKey key;
     Collider2D* a = nullptr;              // made before b
@@ -32,7 +41,8 @@ struct ContactPair {
     int touching = 0;                     // Box2D contacts between the two that touch
     bool sensing = false;                 // the trigger pass finds them overlapping (a body dynamic)
     bool overlapping = false;             // the overlap pass finds them overlapping (none dynamic)
-    uint64_t sensed = 0;                  // trigger pass that last decided `sensing`
+    std::vector<TriggerContact> triggerContacts;  // kept while not empty, even when not active
+    uint64_t sensed = 0;                  // trigger pass that last looked at them
     bool dirty = false;                   // queued for the contact phase
     ContactKind open = ContactKind::None; // kind of the hook pair entered and not yet exited
     // The first contact when Box2D saw them begin to touch.

@@ -1,8 +1,6 @@
 #include "engine/physics2d/Physics2D.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <memory>
 #include <typeinfo>
@@ -31,7 +29,6 @@ constexpr float kMinSize = 1e-4f;       // circles and polygons smaller than thi
 constexpr float kMinArea = 1e-6f;       // m²; Box2D rejects polygons near zero area
 constexpr float kMaxRayLength = 1e6f;   // an "unlimited" ray, in world units
 constexpr float kPointBox = 1e-4f;      // half size of the box a point query looks in
-constexpr float kTriggerReach = b2_linearSlop;  // margin of a trigger's box past its fixture's
 
 b2Vec2 ToB2(const glm::vec2& v) { return {v.x, v.y}; }
 glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
@@ -351,7 +348,6 @@ void Physics2D::MakeWorld() {
 
 void Physics2D::ResetAll() {
     contacts_.Clear();
-    layerTrees_.Clear();
     for (Collider2D* collider : colliders_) ResetRuntime(collider->rt_);
     for (Rigidbody2D* body : bodies_) ResetRuntime(body->rt_);
     for (HingeJoint2D* hinge : hinges_) ResetRuntime(hinge->rt_);
@@ -669,11 +665,7 @@ void Physics2D::Build(Collider2D& collider, Rigidbody2D* body) {
             rt.fixtures.push_back(target->CreateFixture(&def));
         }
     }
-    for (const b2Fixture* fixture : rt.fixtures) {
-        const b2FixtureProxy* proxy = ProxyOf(*world_, fixture);
-        rt.proxies.push_back(proxy);
-        rt.entries.push_back(layerTrees_.Add(rt.layer, *proxy));
-    }
+    for (const b2Fixture* fixture : rt.fixtures) rt.proxies.push_back(ProxyOf(*world_, fixture));
     // New fixtures only touch what they meet when one side is awake.
     if (target->GetType() != b2_staticBody) target->SetAwake(true);
     if (target->GetType() != b2_dynamicBody) WakeAround(*world_, target);
@@ -686,8 +678,6 @@ void Physics2D::DestroyFixtures(Collider2D& collider, bool keepProxy) {
         for (b2Fixture* fixture : rt.fixtures) rt.body->DestroyFixture(fixture);
     rt.fixtures.clear();
     rt.proxies.clear();
-    for (const int32_t entry : rt.entries) layerTrees_.Remove(rt.layer, entry);
-    rt.entries.clear();
     EndSensing(collider);
     if (Rigidbody2D* body = rt.rigidbody) {
         auto& list = body->rt_.colliders;
@@ -924,125 +914,99 @@ bool Physics2D::ShouldCollide(const Collider2D& a, const Collider2D& b) {
     return &a.gameObject() != &b.gameObject() && Layers::Collide(a.rt_.layer, b.rt_.layer);
 }
 
-bool Physics2D::ShouldCollide(const b2Fixture* fixtureA, const b2Fixture* fixtureB) const {
-    // Pairs with a trigger are the trigger pass's: Box2D keeps no contact for them.
-    if (fixtureA->IsSensor() || fixtureB->IsSensor()) return false;
-    const Collider2D* a = ColliderOf(fixtureA);
-    const Collider2D* b = ColliderOf(fixtureB);
+bool Physics2D::ShouldCollide(const b2Fixture* fixtureA, const b2Fixture* fixtureB) {
+    Collider2D* a = ColliderOf(fixtureA);
+    Collider2D* b = ColliderOf(fixtureB);
     if (!a || !b) return true;
-    return ShouldCollide(*a, *b);
+    if (!ShouldCollide(*a, *b)) return false;
+    if (!fixtureA->IsSensor() && !fixtureB->IsSensor()) return true;
+    // Box2D would make a trigger contact here: the trigger pass keeps it instead.
+    AddTriggerContact(*a, *fixtureA, *b, *fixtureB);
+    return false;
 }
 
-// Pairs with a trigger are kept out of Box2D (see ShouldCollide) and found here instead, as Box2D
-// found them: a pair it lets meet (a body dynamic, not joined by a hinge that keeps them apart,
-// the layers allowing it when the pair begins) overlaps when b2TestOverlap says so on the poses at
-// the step's start; the test is made only while one of the two bodies moves (awake and not
-// static), else the pair keeps what it had. Unlike Box2D, a resting pair is also looked at again
-// when the engine moved or rebuilt one of the two, so that a static trigger moved away from a
+// Box2D asks about a pair of fixtures each time the broad phase sees their boxes begin to meet,
+// and again whenever one of the boxes grows or moves while it had no contact for them: a pair
+// already kept is not added twice.
+void Physics2D::AddTriggerContact(Collider2D& a, const b2Fixture& fixtureA, Collider2D& b, const b2Fixture& fixtureB) {
+    auto proxyIn = [](const Collider2D& collider, const b2Fixture& fixture) -> const b2FixtureProxy* {
+        for (size_t i = 0; i < collider.rt_.fixtures.size(); ++i)
+            if (collider.rt_.fixtures[i] == &fixture) return collider.rt_.proxies[i];
+        return nullptr;
+    };
+    const b2FixtureProxy* proxyA = proxyIn(a, fixtureA);
+    const b2FixtureProxy* proxyB = proxyIn(b, fixtureB);
+    if (!proxyA || !proxyB) return;
+    ContactPair& pair = contacts_.Acquire(a, b);
+    for (const TriggerContact& kept : pair.triggerContacts)
+        if ((kept.first == proxyA && kept.second == proxyB) || (kept.first == proxyB && kept.second == proxyA)) return;
+    // Box2D's order: a polygon before a circle, else the lower broad-phase proxy first.
+    const b2Shape::Type typeA = fixtureA.GetType(), typeB = fixtureB.GetType();
+    const bool aFirst = typeA != typeB ? typeA == b2Shape::e_polygon : proxyA->proxyId < proxyB->proxyId;
+    pair.triggerContacts.push_back(aFirst ? TriggerContact{proxyA, proxyB} : TriggerContact{proxyB, proxyA});
+}
+
+// Box2D kept a contact for every trigger pair above, and at each step's start, while one of the
+// two bodies moved (awake and not static), dropped it when the boxes no longer met and else set it
+// touching by b2TestOverlap on the poses of that moment; a pair of resting bodies kept what it
+// had. The pass does the same with the kept pairs. Unlike Box2D, a resting pair is also looked at
+// again when the engine moved or rebuilt one of the two, so that a static trigger moved off a
 // sleeping body ends their pair at once instead of when the body next wakes.
-// New pairs are looked for from each trigger in the layer trees of the layers it meets.
 void Physics2D::TriggerPass() {
+    // Box2D's step looks for new pairs first when fixtures were made or moved since the last one;
+    // done here, the pass sees what it finds (the step then finds nothing new).
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
     const uint64_t pass = ++triggerPasses_;
-    // The layer trees follow the fixtures' boxes, which the last step or a teleport moved.
-    for (const Collider2D* collider : colliders_)
-        for (const int32_t entry : collider->rt_.entries) layerTrees_.Move(collider->rt_.layer, entry);
-    // Which occupied layers each layer meets, worked out once per pass.
-    std::array<uint32_t, LayerTrees::kLayers> meets{};
-    uint32_t known = 0;
-    const uint32_t occupied = layerTrees_.occupied();
-    for (Collider2D* sensor : colliders_) {
-        Collider2D& self = *sensor;
-        const int layer = self.rt_.layer;
-        if (!self.rt_.sensor || self.rt_.entries.empty() || self.rt_.entries.front() == LayerTrees::kNone) continue;
-        if (!((known >> layer) & 1u)) {
-            known |= 1u << layer;
-            for (uint32_t rest = occupied; rest != 0; rest &= rest - 1) {
-                const int other = std::countr_zero(rest);
-                if (Layers::Collide(layer, other)) meets[size_t(layer)] |= 1u << other;
-            }
-        }
-        const b2Body& body = *self.rt_.body;
-        const bool moving = Moving(body);
-        for (const b2FixtureProxy* own : self.rt_.proxies) {
-            b2AABB box = own->aabb;
-            box.lowerBound -= b2Vec2(kTriggerReach, kTriggerReach);
-            box.upperBound += b2Vec2(kTriggerReach, kTriggerReach);
-            // Only pairs the layers let meet begin here; an open pair the layers now keep apart
-            // (the matrix changed) is looked at below, as is one whose shapes' boxes are apart.
-            layerTrees_.Query(meets[size_t(layer)], box, [&](const b2FixtureProxy& proxy) {
-                if (!b2TestOverlap(box, proxy.aabb)) return;
-                const b2Body& nearBody = *proxy.fixture->GetBody();
-                if (!moving && !Moving(nearBody)) return;
-                Collider2D* near = ColliderOf(proxy.fixture);
-                if (!near || near == &self || &near->gameObject() == &self.gameObject()) return;
-                if (near->rt_.sensor && near->creationOrder() < self.creationOrder()) return;  // its own look
-                if (!BodiesMeet(body, nearBody)) return;
-                ContactPair* pair = contacts_.Find(self, *near);
-                if (pair && pair->sensed == pass) return;
-                const bool was = pair && pair->sensing;
-                const bool now = TriggerOverlap(self, *near);
-                if (!pair) {
-                    if (!now) return;
-                    pair = &contacts_.Acquire(self, *near);
-                }
-                pair->sensed = pass;
-                if (now == was) return;
-                pair->sensing = now;
-                contacts_.MarkDirty(*pair);
-            });
-        }
-    }
-    // Open pairs the looks above passed over.
     for (Collider2D* sensor : colliders_) {
         if (!sensor->rt_.sensor) continue;
         for (ContactPair* pair : sensor->rt_.pairs) {
-            if (!pair->sensing || pair->sensed == pass) continue;
+            if (pair->triggerContacts.empty() || pair->sensed == pass) continue;
             pair->sensed = pass;
             const Collider2D& a = *pair->a;
             const Collider2D& b = *pair->b;
             const b2Body& bodyA = *a.rt_.body;
             const b2Body& bodyB = *b.rt_.body;
-            // A hinge made between them ends the pair even at rest, as Box2D's refiltering did.
+            // A hinge made between them drops the pair even at rest, as Box2D's refiltering did.
             const bool meet = BodiesMeet(bodyA, bodyB);
             if (meet && !Moving(bodyA) && !Moving(bodyB) && !a.rt_.ownDirty && !b.rt_.ownDirty) continue;
-            if (meet && TriggerOverlap(a, b)) continue;
-            pair->sensing = false;
-            contacts_.MarkDirty(*pair);
-        }
-    }
-}
-
-// What Box2D did when its contact of the two was a trigger pair: the shapes in the order it gave
-// them (a polygon before a circle, else the lower broad-phase proxy first), the two bodies' poses.
-bool Physics2D::TriggerOverlap(const Collider2D& a, const Collider2D& b) {
-    for (size_t i = 0; i < a.rt_.fixtures.size(); ++i) {
-        const b2Shape& shapeA = *a.rt_.fixtures[i]->GetShape();
-        const b2Transform& transformA = a.rt_.fixtures[i]->GetBody()->GetTransform();
-        for (size_t j = 0; j < b.rt_.fixtures.size(); ++j) {
-            const b2Shape& shapeB = *b.rt_.fixtures[j]->GetShape();
-            const b2Transform& transformB = b.rt_.fixtures[j]->GetBody()->GetTransform();
-            const b2Shape::Type typeA = shapeA.GetType(), typeB = shapeB.GetType();
-            if (typeA == b2Shape::e_circle && typeB == b2Shape::e_circle) {
-                if (CirclesOverlap(static_cast<const b2CircleShape&>(shapeA), transformA,
-                                   static_cast<const b2CircleShape&>(shapeB), transformB))
-                    return true;
-                continue;
+            bool now = false;
+            std::vector<TriggerContact>& kept = pair->triggerContacts;
+            for (size_t i = 0; i < kept.size();) {
+                if (!meet || !broadPhase.TestOverlap(kept[i].first->proxyId, kept[i].second->proxyId)) {
+                    kept.erase(kept.begin() + std::ptrdiff_t(i));
+                    continue;
+                }
+                now = now || TriggerOverlap(kept[i]);
+                ++i;
             }
-            const bool aFirst = typeA != typeB ? typeA == b2Shape::e_polygon
-                                               : a.rt_.proxies[i]->proxyId < b.rt_.proxies[j]->proxyId;
-            if (aFirst ? b2TestOverlap(&shapeA, 0, &shapeB, 0, transformA, transformB)
-                       : b2TestOverlap(&shapeB, 0, &shapeA, 0, transformB, transformA))
-                return true;
+            // A pair left with nothing kept is dropped at the contact phase unless still active.
+            if (now != pair->sensing || kept.empty()) contacts_.MarkDirty(*pair);
+            pair->sensing = now;
         }
     }
-    return false;
 }
 
-// Box2D ended its contacts of a collider whose fixtures went or whose body changed type, and made
-// new ones (filtered afresh) at the next step: so do its trigger pairs.
+// What Box2D's trigger contact did: b2TestOverlap of the two shapes on their bodies' poses.
+bool Physics2D::TriggerOverlap(const TriggerContact& contact) {
+    const b2Fixture& first = *contact.first->fixture;
+    const b2Fixture& second = *contact.second->fixture;
+    const b2Shape& shapeA = *first.GetShape();
+    const b2Shape& shapeB = *second.GetShape();
+    const b2Transform& transformA = first.GetBody()->GetTransform();
+    const b2Transform& transformB = second.GetBody()->GetTransform();
+    if (shapeA.GetType() == b2Shape::e_circle && shapeB.GetType() == b2Shape::e_circle)
+        return CirclesOverlap(static_cast<const b2CircleShape&>(shapeA), transformA,
+                              static_cast<const b2CircleShape&>(shapeB), transformB);
+    return b2TestOverlap(&shapeA, 0, &shapeB, 0, transformA, transformB);
+}
+
+// Box2D dropped the contacts of a collider whose fixtures went or whose body changed type, and
+// made new ones (filtered afresh) at the next step: so do its trigger pairs.
 void Physics2D::EndSensing(Collider2D& collider) {
     for (ContactPair* pair : collider.rt_.pairs) {
-        if (!pair->sensing) continue;
+        if (pair->triggerContacts.empty()) continue;
+        pair->triggerContacts.clear();
         pair->sensing = false;
         contacts_.MarkDirty(*pair);
     }
@@ -1197,7 +1161,7 @@ void Physics2D::DeliverContacts() {
             contacts_.SetOpen(*pair, ContactKind::None);
         }
         if (kind != ContactKind::None && pair->open == ContactKind::None) enters.push_back(key);
-        if (!active) contacts_.Erase(*pair);
+        if (!active && pair->triggerContacts.empty()) contacts_.Erase(*pair);
     }
     std::stable_sort(exits.begin(), exits.end(),
                      [](const PendingExit& x, const PendingExit& y) { return x.key < y.key; });

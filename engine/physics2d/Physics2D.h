@@ -58,7 +58,6 @@
 #include "engine/core/System.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactTracker.h"
-#include "engine/physics2d/LayerTrees.h"
 #include "engine/physics2d/Pose2D.h"
 #include "engine/physics2d/RaycastHit2D.h"
 
@@ -161,9 +160,10 @@ private:
     void LeaveOutOfContinuous(b2Contact* contact);
     void MarkOwnDirty(Collider2D& collider);
     void MarkBodyCollidersOwnDirty(Rigidbody2D& body);
+    void AddTriggerContact(Collider2D& a, const b2Fixture& fixtureA, Collider2D& b, const b2Fixture& fixtureB);
     void TriggerPass();
     void EndSensing(Collider2D& collider);
-    static bool TriggerOverlap(const Collider2D& a, const Collider2D& b);
+    static bool TriggerOverlap(const TriggerContact& contact);
     void OwnPass();
     static bool OwnEligible(const Collider2D& a, const Collider2D& b);
     static Collider2D::Frame FrameOf(const Collider2D& collider, const Rigidbody2D* body);
@@ -172,7 +172,7 @@ private:
     // contacts
     void BeginContact(b2Contact* contact);
     void EndContact(b2Contact* contact);
-    bool ShouldCollide(const b2Fixture* fixtureA, const b2Fixture* fixtureB) const;
+    bool ShouldCollide(const b2Fixture* fixtureA, const b2Fixture* fixtureB);  // also keeps trigger pairs
     static bool ShouldCollide(const Collider2D& a, const Collider2D& b);
     PendingExit MakeExit(const ContactPair& pair) const;
     void ForgetPairs(Collider2D& collider);
@@ -197,7 +197,6 @@ private:
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;  // fixed end of hinges joined to the world
     ContactTracker contacts_;
-    LayerTrees layerTrees_;                    // the fixtures' boxes by layer, for the trigger pass
     std::vector<Collider2D*> colliders_;       // registered, swap-removed
     std::vector<Rigidbody2D*> bodies_;
     std::vector<HingeJoint2D*> hinges_;
