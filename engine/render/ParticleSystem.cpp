@@ -28,7 +28,7 @@ void ParticleSystem::Play() {
     emitDebt_ = 0.0f;
     if (burstCount <= 0) return;
     // Room for the burst at once, rather than growing block by block as it comes out.
-    blocks_.reserve((count_ + size_t(burstCount) + kLanes - 1) / kLanes);
+    blocks_.reserve((end_ + size_t(burstCount) + kLanes - 1) / kLanes);
     Emit(burstCount);
 }
 
@@ -39,6 +39,7 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Clear() {
     blocks_.clear();
+    end_ = 0;
     count_ = 0;
 }
 
@@ -52,9 +53,9 @@ void ParticleSystem::Emit(int count) {
         const float speedHere = speed * (1.0f + random.Range(-speedVariation, speedVariation));
         const glm::vec3 velocity = rotation * glm::vec3(-std::sin(angle), std::cos(angle), 0.0f) * speedHere;
         const float life = std::max(0.01f, lifetime * (1.0f + random.Range(-lifetimeVariation, lifetimeVariation)));
-        if (count_ % kLanes == 0) blocks_.emplace_back();
-        Block& block = blocks_[count_ / kLanes];
-        const size_t lane = count_ % kLanes;
+        if (end_ % kLanes == 0) blocks_.emplace_back();
+        Block& block = blocks_[end_ / kLanes];
+        const size_t lane = end_ % kLanes;
         block.x[lane] = origin.x;
         block.y[lane] = origin.y;
         block.z[lane] = origin.z;
@@ -63,6 +64,7 @@ void ParticleSystem::Emit(int count) {
         block.vz[lane] = velocity.z;
         block.age[lane] = 0.0f;
         block.lifetime[lane] = life;
+        ++end_;
         ++count_;
     }
 }
@@ -73,7 +75,7 @@ void ParticleSystem::Simulate(float dt) {
     // multiplied by one, which leaves it exactly as it is.
     const float fall = gravity * dt;
     const float keep = drag > 0.0f ? std::max(0.0f, 1.0f - drag * dt) : 1.0f;
-    // Every lane moves, resting ones too (they never end), so that each row is one run of the
+    // Every lane moves, empty ones too (they never end), so that each row is one run of the
     // same operations; a particle's own arithmetic is the same as when moved alone.
     Lanes ended{};
     for (Block& block : blocks_) {
@@ -87,10 +89,7 @@ void ParticleSystem::Simulate(float dt) {
         block.z += block.vz * dt;
         ended |= block.age >= block.lifetime;
     }
-    // Whether any lane ended: the row's flags folded onto its first lane.
-    ended |= __builtin_shufflevector(ended, ended, 2, 3, 0, 1);
-    ended |= __builtin_shufflevector(ended, ended, 1, 0, 3, 2);
-    if (ended[0]) RemoveEnded();
+    if (Sum(ended) != 0) RemoveEnded();
     if (!playing_) return;
     playTime_ += dt;
     float emitting = dt;
@@ -104,46 +103,41 @@ void ParticleSystem::Simulate(float dt) {
     Emit(due);
 }
 
-void ParticleSystem::RemoveEnded() {
-    const auto ended = [this](size_t i) {
-        const Block& block = blocks_[i / kLanes];
-        return block.age[i % kLanes] >= block.lifetime[i % kLanes];
-    };
-    // The particles before the first that ended stay where they are.
-    size_t kept = 0;
-    while (kept < count_ && !ended(kept)) ++kept;
-    for (size_t i = kept + 1; i < count_; ++i) {
-        if (ended(i)) continue;
-        const Block& from = blocks_[i / kLanes];
-        const size_t lane = i % kLanes;
-        Block& to = blocks_[kept / kLanes];
-        const size_t at = kept % kLanes;
-        to.x[at] = from.x[lane];
-        to.y[at] = from.y[lane];
-        to.z[at] = from.z[lane];
-        to.vx[at] = from.vx[lane];
-        to.vy[at] = from.vy[lane];
-        to.vz[at] = from.vz[lane];
-        to.age[at] = from.age[lane];
-        to.lifetime[at] = from.lifetime[lane];
-        ++kept;
-    }
-    count_ = kept;
-    const size_t blocks = (kept + kLanes - 1) / kLanes;
-    blocks_.erase(blocks_.begin() + std::ptrdiff_t(blocks), blocks_.end());
-    if (kept % kLanes == 0) return;
-    // The freed lanes of the last block come to rest: still, and never ending.
-    const Lanes freed = Lanes{0, 1, 2, 3} >= int(kept % kLanes);
-    Block& last = blocks_.back();
-    last.vx = freed ? 0.0f : last.vx;
-    last.vy = freed ? 0.0f : last.vy;
-    last.vz = freed ? 0.0f : last.vz;
-    last.lifetime = freed ? kNever : last.lifetime;
+int ParticleSystem::Sum(Lanes flags) {
+    flags += __builtin_shufflevector(flags, flags, 2, 3, 0, 1);
+    flags += __builtin_shufflevector(flags, flags, 1, 0, 3, 2);
+    return flags[0];
 }
 
-ParticleSystem::Particle ParticleSystem::ParticleList::operator[](size_t index) const {
-    const Block& block = (*blocks_)[index / kLanes];
-    const size_t lane = index % kLanes;
+void ParticleSystem::RemoveEnded() {
+    const size_t blocks = blocks_.size();
+    const size_t lastUsed = end_ - (blocks - 1) * kLanes;  // lanes in use in the last block
+    size_t kept = 0;
+    bool lastKept = false;
+    for (size_t b = 0; b < blocks; ++b) {
+        Block& block = blocks_[b];
+        const Lanes ended = block.age >= block.lifetime;
+        if (const int endedHere = Sum(ended)) {
+            // An emptied lane stands still: a velocity left to shrink by drag would go subnormal.
+            block.vx = ended ? 0.0f : block.vx;
+            block.vy = ended ? 0.0f : block.vy;
+            block.vz = ended ? 0.0f : block.vz;
+            block.lifetime = ended ? kEmpty : block.lifetime;
+            count_ -= size_t(-endedHere);
+            if (Sum(block.lifetime != block.lifetime) == -int(kLanes)) continue;  // none left in it
+        }
+        if (kept != b) blocks_[kept] = block;
+        ++kept;
+        lastKept = b + 1 == blocks;
+    }
+    blocks_.erase(blocks_.begin() + std::ptrdiff_t(kept), blocks_.end());
+    // Blocks before the last are in use to their last lane.
+    end_ = lastKept ? (kept - 1) * kLanes + lastUsed : kept * kLanes;
+}
+
+ParticleSystem::Particle ParticleSystem::ParticleList::Iterator::operator*() const {
+    const Block& block = (*blocks_)[lane_ / kLanes];
+    const size_t lane = lane_ % kLanes;
     Particle particle;
     particle.position = {block.x[lane], block.y[lane], block.z[lane]};
     particle.velocity = {block.vx[lane], block.vy[lane], block.vz[lane]};

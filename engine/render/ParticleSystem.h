@@ -5,6 +5,7 @@
 // blend from the start to the end colour and size over their lifetime. Random draws come from
 // the world's seeded source, so a run stays a function of its seed.
 
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -25,17 +26,19 @@ public:
     };
 
 private:
-    // The live particles sit four to a block, one row of four per field, so that a step works
-    // on whole rows at once. Lanes past the last particle hold one at rest that never ends.
+    // The particles sit four to a block in emission order, one row of four per field, so that a
+    // step works on whole rows at once. A lane that holds no particle (one whose particle ended,
+    // or past the last) has a NaN lifetime: it never ends and is not listed. An ended particle
+    // leaves a hole rather than moving the later ones down; a block with none left goes.
     static constexpr size_t kLanes = 4;
     using Row = float __attribute__((vector_size(kLanes * sizeof(float))));
     using Lanes = int __attribute__((vector_size(kLanes * sizeof(int))));  // a row of lane flags
-    static constexpr float kNever = std::numeric_limits<float>::infinity();
+    static constexpr float kEmpty = std::numeric_limits<float>::quiet_NaN();
     struct Block {
         Row x{}, y{}, z{};     // position, world units
         Row vx{}, vy{}, vz{};  // velocity, world units per second
         Row age{};             // seconds
-        Row lifetime{kNever, kNever, kNever, kNever};  // seconds
+        Row lifetime{kEmpty, kEmpty, kEmpty, kEmpty};  // seconds
     };
 
 public:
@@ -44,29 +47,38 @@ public:
     public:
         class Iterator {
         public:
-            Particle operator*() const { return (*list_)[index_]; }
+            Particle operator*() const;
             Iterator& operator++() {
-                ++index_;
+                ++lane_;
+                SkipEmpty();
                 return *this;
             }
-            bool operator==(const Iterator& other) const { return index_ == other.index_; }
+            bool operator==(const Iterator& other) const { return lane_ == other.lane_; }
 
         private:
             friend class ParticleList;
-            Iterator(const ParticleList* list, size_t index) : list_(list), index_(index) {}
-            const ParticleList* list_;
-            size_t index_;
+            Iterator(const std::vector<Block>* blocks, size_t lane, size_t end)
+                : blocks_(blocks), lane_(lane), end_(end) {
+                SkipEmpty();
+            }
+            void SkipEmpty() {
+                while (lane_ < end_ && std::isnan((*blocks_)[lane_ / kLanes].lifetime[lane_ % kLanes])) ++lane_;
+            }
+            const std::vector<Block>* blocks_;
+            size_t lane_;
+            size_t end_;
         };
-        Iterator begin() const { return {this, 0}; }
-        Iterator end() const { return {this, count_}; }
+        Iterator begin() const { return {blocks_, 0, end_}; }
+        Iterator end() const { return {blocks_, end_, end_}; }
         size_t size() const { return count_; }
         bool empty() const { return count_ == 0; }
-        Particle operator[](size_t index) const;
 
     private:
         friend class ParticleSystem;
-        ParticleList(const std::vector<Block>& blocks, size_t count) : blocks_(&blocks), count_(count) {}
+        ParticleList(const std::vector<Block>& blocks, size_t end, size_t count)
+            : blocks_(&blocks), end_(end), count_(count) {}
         const std::vector<Block>* blocks_;
+        size_t end_;
         size_t count_;
     };
 
@@ -106,7 +118,7 @@ public:
     void Simulate(float dt);
 
     int particleCount() const { return int(count_); }
-    ParticleList particles() const { return {blocks_, count_}; }
+    ParticleList particles() const { return {blocks_, end_, count_}; }
     /// Colour and diameter of a particle at its current age.
     glm::vec4 ColorOf(const Particle& particle) const;
     float SizeOf(const Particle& particle) const;
@@ -116,10 +128,13 @@ public:
     void Update() override;
 
 private:
-    // Closes up the particles whose life is over (order kept) and puts freed lanes at rest.
+    // Empties the lanes whose particle's life is over and lets go of blocks left empty.
     void RemoveEnded();
+    // The sum of a row's lane flags: minus the number of lanes flagged.
+    static int Sum(Lanes flags);
 
-    std::vector<Block> blocks_;  // ceil(count_ / kLanes) of them
+    std::vector<Block> blocks_;  // ceil(end_ / kLanes) of them
+    size_t end_ = 0;             // lanes in use, the emptied ones among them
     size_t count_ = 0;           // live particles
     bool playing_ = false;
     float playTime_ = 0.0f;
