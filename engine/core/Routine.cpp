@@ -73,7 +73,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
         if (promise.entry) promise.entry->top = promise.parent;
         return promise.parent;
     }
-    if (promise.entry) promise.entry->done = true;
+    if (promise.entry) promise.entry->state |= RoutineEntry::kDone;
     return std::noop_coroutine();
 }
 
@@ -177,70 +177,76 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
     wait.seconds = wait.since = 0.0;
     wait.frame = 0;
     if (wait.predicate) wait.predicate = nullptr;
-    entry.running = true;
+    entry.state |= RoutineEntry::kRunning;
     entry.top.resume();
-    entry.running = false;
-    if (entry.done) ended_ = true;  // a routine ends only inside its own resume
+    entry.state &= ~RoutineEntry::kRunning;
+    if (entry.state & RoutineEntry::kDone) ended_ = true;  // a routine ends only inside its own resume
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
     if (RoutineEntry* entry = Find(id)) {
-        entry->stopped = true;
+        entry->state |= RoutineEntry::kStopped;
         ended_ = true;
     }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     for (RoutineEntry* entry = owner.routines_; entry; entry = entry->ownerNext) {
-        entry->stopped = true;
+        entry->state |= RoutineEntry::kStopped;
         ended_ = true;
     }
 }
 
 bool RoutineScheduler::Running(uint64_t id) const {
     const RoutineEntry* entry = Find(id);
-    return entry && !entry->stopped && !entry->done;
+    return entry && !(entry->state & RoutineEntry::kEnded);
 }
 
-bool RoutineScheduler::Due(RoutineEntry& entry) const {
-    const TimeState& time = world_.time();
-    const WaitState& wait = entry.wait;
-    if (time.frameCount <= wait.frame) return false;  // every wait lasts at least one frame
-    switch (wait.kind) {
-        case WaitKind::None:
-        case WaitKind::Frame: return true;
-        case WaitKind::Seconds: return time.time - wait.since >= wait.seconds - 1e-6;
-        case WaitKind::While: return !wait.predicate || !wait.predicate();
-        case WaitKind::Until: return !wait.predicate || wait.predicate();
-    }
-    return true;
+namespace {
+
+// A wait on a predicate is over (the predicate is asked once a frame).
+[[gnu::noinline]] bool PredicateDue(const WaitState& wait) {
+    if (!wait.predicate) return true;
+    return wait.kind == WaitKind::While ? !wait.predicate() : wait.predicate();
 }
+
+// Whether the wait recorded on an entry is over at `time`.
+inline bool Due(const WaitState& wait, const TimeState& time) {
+    if (time.frameCount <= wait.frame) return false;  // every wait lasts at least one frame
+    if (wait.kind == WaitKind::None || wait.kind == WaitKind::Frame) return true;
+    if (wait.kind == WaitKind::Seconds) return time.time - wait.since >= wait.seconds - 1e-6;
+    return PredicateDue(wait);
+}
+
+}  // namespace
 
 void RoutineScheduler::ResumeAll() {
+    const TimeState& time = world_.time();
     const size_t count = entries_.size();  // routines started while resuming wait for the next frame
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+    size_t listed = count;                 // a routine may clear the scheduler: looked at after each resume
+    for (size_t i = 0; i < listed; ++i) {
         // Entries, frames and owners are all over the heap: the entry a few places on is asked
         // for first, and once it is in, its routine's frame and its owner.
-        const size_t listed = std::min(count, entries_.size());  // a routine may clear the scheduler
         if (i + 2 * kResumeAhead < listed) PrefetchObject(entries_[i + 2 * kResumeAhead]);
         if (i + kResumeAhead < listed) {
             const RoutineEntry& ahead = *entries_[i + kResumeAhead];
-            if (!ahead.stopped && !ahead.done) {
+            if (!(ahead.state & RoutineEntry::kEnded)) {
                 PrefetchObject(ahead.top.address());  // its resume index sits past the first line
                 PrefetchObject(ahead.owner);
             }
         }
         RoutineEntry& entry = *entries_[i];
-        if (entry.stopped || entry.done || entry.running) continue;
+        if (entry.state) continue;  // stopped, done or inside its own resume
         // A destroyed owner has stopped its entries already (routines start only on live owners,
         // and destroying one stops them all), so only a freed owner is looked for here.
         if (!entry.owner) {
-            entry.stopped = true;
+            entry.state |= RoutineEntry::kStopped;
             ended_ = true;
             continue;
         }
-        if (!Due(entry)) continue;
+        if (!Due(entry.wait, time)) continue;
         Resume(entry);
+        listed = std::min(count, entries_.size());
     }
     Sweep();
 }
@@ -254,7 +260,7 @@ void RoutineScheduler::Sweep() {
     auto keep = entries_.begin();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         RoutineEntry& entry = **it;
-        if ((entry.stopped || entry.done) && !entry.running) {
+        if ((entry.state & RoutineEntry::kEnded) && !(entry.state & RoutineEntry::kRunning)) {
             // The entry is free before its frame is destroyed: a frame's locals may start new routines.
             finished.push_back(entry.root);
             Unlink(entry);
@@ -264,7 +270,7 @@ void RoutineScheduler::Sweep() {
             entry.wait = WaitState{};
             freeSlots_.push_back(slot);
         } else {
-            if (entry.stopped || entry.done) ended_ = true;  // still running: swept next time
+            if (entry.state & RoutineEntry::kEnded) ended_ = true;  // still running: swept next time
             *keep++ = *it;
         }
     }
@@ -275,7 +281,7 @@ void RoutineScheduler::Sweep() {
 }
 
 void RoutineScheduler::Clear() {
-    for (RoutineEntry* entry : entries_) entry->stopped = true;
+    for (RoutineEntry* entry : entries_) entry->state |= RoutineEntry::kStopped;
     ended_ = true;
     Sweep();
 }
@@ -283,7 +289,7 @@ void RoutineScheduler::Clear() {
 size_t RoutineScheduler::count() const {
     size_t running = 0;
     for (const RoutineEntry* entry : entries_)
-        if (!entry->stopped && !entry->done) ++running;
+        if (!(entry->state & RoutineEntry::kEnded)) ++running;
     return running;
 }
 

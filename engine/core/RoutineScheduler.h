@@ -3,6 +3,7 @@
 // kept for reuse and a routine's id names its entry's slot and that slot's use count, so a warm
 // scheduler starts and ends routines without allocating.
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -12,13 +13,18 @@ namespace engine {
 
 class Component;
 class World;
+struct TimeState;
 
 // What the resume pass reads of every entry each frame (flags, wait, owner) comes first, within
 // one cache line.
 struct alignas(64) RoutineEntry {
-    bool stopped = false;
-    bool done = false;
-    bool running = false;
+    enum State : uint8_t {
+        kStopped = 1,  // stopped by its owner or by a scene load
+        kDone = 2,     // ran to its end
+        kRunning = 4,  // inside its own resume
+        kEnded = kStopped | kDone
+    };
+    uint8_t state = 0;  // State bits: the resume pass passes over an entry with any set
     Component* owner = nullptr;  // cleared when the owner is freed first
     WaitState wait;
     uint64_t id = 0;
@@ -47,7 +53,6 @@ public:
     static void Orphan(Component& owner);
 
 private:
-    bool Due(RoutineEntry& entry) const;
     void Resume(RoutineEntry& entry);
     RoutineEntry* Find(uint64_t id) const;
     static void Unlink(RoutineEntry& entry);

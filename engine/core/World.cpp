@@ -12,8 +12,6 @@
 namespace engine {
 
 namespace {
-World* g_current = nullptr;
-
 // How far ahead of the running hook the next components are fetched into the cache.
 constexpr size_t kHookAhead = 6;
 
@@ -28,8 +26,8 @@ void Preorder(GameObject& object, std::vector<GameObject*>& out, bool activeOnly
 
 World::World()
     : routines_(std::make_unique<RoutineScheduler>(*this)), tweens_(std::make_unique<TweenRunner>()) {
-    previous_ = g_current;
-    g_current = this;
+    previous_ = current_;
+    current_ = this;
 }
 
 World::~World() {
@@ -39,11 +37,9 @@ World::~World() {
     systemList_.reset();
     systems_.clear();
     systemBySlot_.clear();
-    if (g_current == this) g_current = previous_;
+    if (current_ == this) current_ = previous_;
 }
 
-World* World::Current() { return g_current; }
-World& World::Get() { return *g_current; }
 
 void World::AddSystem(size_t slot, std::unique_ptr<System> system) {
     System* raw = system.get();
@@ -400,7 +396,7 @@ void World::RunFixedStep() {
 }
 
 void World::Frame(float realSeconds) {
-    g_current = this;
+    current_ = this;
     time_.frameCount++;
     time_.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, time_.maximumDeltaTime);
     time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;

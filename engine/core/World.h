@@ -50,8 +50,8 @@ public:
     World& operator=(const World&) = delete;
 
     /// The world that game code talks to (the most recently made one still alive).
-    static World* Current();
-    static World& Get();
+    static World* Current() { return current_; }
+    static World& Get() { return *current_; }
 
     // ---- time ----
     TimeState& time() { return time_; }
@@ -208,6 +208,7 @@ private:
     int buildDepth_ = 0;
     double fixedAccumulator_ = 0.0;
     World* previous_ = nullptr;
+    static inline World* current_ = nullptr;  // what Current() returns
 };
 
 // Shortcuts for game code, acting on World::Get().

@@ -30,6 +30,10 @@ struct Host : Component {
         co_await WaitWhile([this] { return flag; });
         resumedAt.push_back(world().time().frameCount);
     }
+    Routine UntilFlagDown() {
+        co_await WaitUntil([this] { return !flag; });
+        resumedAt.push_back(world().time().frameCount);
+    }
     Routine Child() {
         Journal().push_back("child.begin");
         co_await NextFrame{};
@@ -114,13 +118,14 @@ TEST_F(RoutineTest, RoutinesResumeAfterUpdatesAndBeforeLateUpdates) {
     EXPECT_EQ(Journal(), (Strings{"o.fixed", "o.update", "routine", "o.late"}));
 }
 
-TEST_F(RoutineTest, WaitWhileChecksOncePerFrameFromTheNextFrame) {
+TEST_F(RoutineTest, WaitWhileAndWaitUntilCheckOncePerFrameFromTheNextFrame) {
     host->StartRoutine(host->WhileFlag());
+    host->StartRoutine(host->UntilFlagDown());
     Frames(3);
     EXPECT_TRUE(host->resumedAt.empty());
     host->flag = false;
     Frames(1);
-    EXPECT_EQ(host->resumedAt, std::vector<uint64_t>{4});
+    EXPECT_EQ(host->resumedAt, (std::vector<uint64_t>{4, 4}));
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
