@@ -100,6 +100,7 @@ private:
         std::vector<Component*> receivers;    // who hears its hooks in the running contact phase
         std::vector<Component*> stayReceivers;  // those of them whose class hears trigger stays
         uint64_t receiversPhase = 0;
+        uint64_t staysPhase = 0;              // contact phase `stayReceivers` was gathered in
         int layer = 0;
         bool sensor = false;                  // trigger flag the fixtures were made with
         bool ownDirty = false;                // queued for the engine's overlap pass

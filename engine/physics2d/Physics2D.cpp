@@ -242,16 +242,19 @@ bool Deaf(const Component& component) {
 }
 
 // The components that hear a collider's hooks: its object's, then those of its body's object
-// when that is another one.
-void CollectReceivers(const Collider2D& self, const Rigidbody2D* body, std::vector<Component*>& out) {
+// when that is another one; with `staysOnly`, only those whose class hears trigger stays.
+void CollectReceivers(const Collider2D& self, const Rigidbody2D* body, std::vector<Component*>& out,
+                      bool staysOnly = false) {
+    auto take = [&](const GameObject& object) {
+        for (size_t i = 0; i < object.componentCount(); ++i) {
+            Component* component = object.componentAt(i);
+            if (staysOnly && !component->hearsTriggerStay2D()) continue;
+            if (!Deaf(*component)) out.push_back(component);
+        }
+    };
     const GameObject& own = self.gameObject();
-    for (size_t i = 0; i < own.componentCount(); ++i)
-        if (Component* component = own.componentAt(i); !Deaf(*component)) out.push_back(component);
-    if (body && !body->IsDestroyed() && &body->gameObject() != &own) {
-        const GameObject& carrier = body->gameObject();
-        for (size_t i = 0; i < carrier.componentCount(); ++i)
-            if (Component* component = carrier.componentAt(i); !Deaf(*component)) out.push_back(component);
-    }
+    take(own);
+    if (body && !body->IsDestroyed() && &body->gameObject() != &own) take(body->gameObject());
 }
 
 // Enter and stay go to enabled components on active objects. The list is copied first (on the
@@ -1210,13 +1213,21 @@ const std::vector<Component*>& Physics2D::Receivers(Collider2D& collider) {
         rt.stayReceivers.clear();
         for (Component* component : rt.receivers)
             if (component->hearsTriggerStay2D()) rt.stayReceivers.push_back(component);
+        rt.staysPhase = phase_;
     }
     return rt.receivers;
 }
 
 const std::vector<Component*>& Physics2D::StayReceivers(Collider2D& collider) {
-    Receivers(collider);
-    return collider.rt_.stayReceivers;
+    // Gathered at the collider's first hook of the phase too; when that is a stay (stays come
+    // after every enter), only the classes that hear stays are looked at.
+    Collider2D::Runtime& rt = collider.rt_;
+    if (rt.staysPhase != phase_) {
+        rt.staysPhase = phase_;
+        rt.stayReceivers.clear();
+        CollectReceivers(collider, rt.rigidbody, rt.stayReceivers, true);
+    }
+    return rt.stayReceivers;
 }
 
 void Physics2D::DeliverEnter(const ContactPair& pair) {
