@@ -46,17 +46,21 @@ bool BulletWorld::CanPair() const {
     };
     std::array<Filter, 8> filters;
     size_t count = 0;
+    const Filter* last = nullptr;  // the shared filter of the object before: a run of it adds nothing
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         const btBroadphaseProxy* proxy = m_collisionObjects[i]->getBroadphaseHandle();
         if (!proxy) continue;
         const int group = proxy->m_collisionFilterGroup, mask = proxy->m_collisionFilterMask;
+        if (last && last->group == group && last->mask == mask) continue;
         size_t k = 0;
         while (k < count && !(filters[k].group == group && filters[k].mask == mask)) ++k;
         if (k < count) {
             if (!filters[k].shared && (group & mask) != 0) return true;
             filters[k].shared = true;
+            last = &filters[k];
             continue;
         }
+        last = nullptr;
         if (count == filters.size()) return true;  // more kinds than are worth comparing
         for (size_t j = 0; j < count; ++j)
             if ((group & filters[j].mask) != 0 && (filters[j].group & mask) != 0) return true;

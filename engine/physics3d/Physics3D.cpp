@@ -696,10 +696,12 @@ void Physics3D::FindContacts() {
 // the cells from its own near corner less one box size to its far corner, and meets each box
 // there once. Boxes much larger than the others are kept out of the grid and compared with
 // every query box (when both lists are one, a wide box still queries the grid: each pair is
-// taken by whichever of the two comes first along x).
+// taken by whichever of the two comes first along x). A handful of indexed boxes are all compared
+// with every query box, without a grid.
 void Physics3D::SearchPairs(const std::vector<Box>& query, const std::vector<Box>& indexed, bool same) {
     constexpr int kMaxSide = 128;        // cells along x or y at most
     constexpr float kWideFactor = 4.0f;  // boxes over this many times the mean side are wide
+    constexpr size_t kFewIndexed = 8;    // as few indexed boxes as this are compared with every query box
     auto overlap = [](const Box& a, const Box& b) {
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY && a.minZ <= b.maxZ &&
                b.minZ <= a.maxZ;
@@ -709,6 +711,11 @@ void Physics3D::SearchPairs(const std::vector<Box>& query, const std::vector<Box
         if (same && a.key >= b.key) return;
         if (overlap(a, b)) Consider(a, b);
     };
+    if (indexed.size() <= kFewIndexed) {  // a grid would cost more than it spares
+        for (const Box& q : query)
+            for (const Box& box : indexed) take(q, box);
+        return;
+    }
 
     float minX = indexed[0].minX, maxX = indexed[0].maxX, minY = indexed[0].minY, maxY = indexed[0].maxY;
     double sides = 0.0;
