@@ -1,8 +1,10 @@
 #include "units/HealthBar.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -13,6 +15,14 @@
 
 namespace {
 using engine::mathf::Clamp01;
+
+// Slider::SetValue without listeners to tell is the value write alone.
+void SetShown(engine::Slider& slider, float fraction) {
+    if (slider.onValueChanged.empty())
+        slider.SetValueWithoutNotify(fraction);
+    else
+        slider.SetValue(fraction);
+}
 constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
@@ -50,7 +60,11 @@ glm::vec4 HealthBar::FillColor(float f) const {
 
 void HealthBar::ShowNumber(float value, const glm::vec4* color) {
     if (!healthTextActive || !currentHealthText) return;
-    currentHealthText->text = std::to_string(static_cast<long long>(std::ceil(value)));
+    // Written only when it reads otherwise: an animation often shows one number for several frames.
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::ceil(value))).ptr;
+    const std::string_view number(digits, size_t(end - digits));
+    if (currentHealthText->text != number) currentHealthText->text.assign(number);
     if (color) currentHealthText->color = *color;
 }
 
@@ -70,7 +84,7 @@ bool HealthBar::Overwritten(uint32_t number) const {
 
 void HealthBar::FlushSkipped() {
     if (skipped_.number) ShowNumber(skipped_.numberValue, nullptr);
-    if (skipped_.slider && slider) slider->SetValue(skipped_.sliderValue);
+    if (skipped_.slider && slider) SetShown(*slider, skipped_.sliderValue);
     if (skipped_.fill && sliderImage) sliderImage->color = FillColor(skipped_.fillValue);
     skipped_ = SkippedWrites{};
 }
@@ -97,7 +111,7 @@ engine::Routine HealthBar::HealthAnimation(float maxHealth, float currentHealth,
             } else {
                 ShowNumber(shown, nullptr);
             }
-            if (slider) slider->SetValue(f);
+            if (slider) SetShown(*slider, f);
             if (sliderImage) sliderImage->color = FillColor(f);
             skipped_ = SkippedWrites{};  // every field written after them
         }
@@ -115,6 +129,6 @@ engine::Routine HealthBar::HealthAnimation(float maxHealth, float currentHealth,
 }
 
 void HealthBar::ShowTarget(float maxHealth, float target) {
-    if (slider) slider->SetValue(maxHealth != 0.0f ? target / maxHealth : 0.0f);
+    if (slider) SetShown(*slider, maxHealth != 0.0f ? target / maxHealth : 0.0f);
     ShowNumber(target, nullptr);
 }
