@@ -1,7 +1,10 @@
 #pragma once
 // Where a collider's centre lies in the world. Internal to the 3D physics module.
 
-#include <cmath>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
 
 #include <glm/glm.hpp>
 
@@ -19,10 +22,12 @@ inline glm::vec3 ColliderOrigin(const Transform& transform, const glm::vec3& cen
         const glm::vec3 position = transform.localPosition();
         const glm::vec3 scale = transform.localScale();
         const glm::quat rotation = transform.localRotation();
-        auto finite = [](float value) { return std::fabs(value) < kLarge; };
-        if (finite(position.x) && finite(position.y) && finite(position.z) && finite(scale.x) && finite(scale.y) &&
-            finite(scale.z) && finite(rotation.x) && finite(rotation.y) && finite(rotation.z) && finite(rotation.w))
-            return position + 0.0f;
+        // The largest magnitude among them, by their bits (a NaN's are larger than any number's).
+        uint32_t largest = 0;
+        for (const float value : {position.x, position.y, position.z, scale.x, scale.y, scale.z, rotation.x, rotation.y,
+                                  rotation.z, rotation.w})
+            largest = std::max(largest, std::bit_cast<uint32_t>(value) & 0x7fffffffu);
+        if (largest < std::bit_cast<uint32_t>(kLarge)) return position + 0.0f;
     }
     return transform.TransformPoint(center);
 }

@@ -411,7 +411,7 @@ void Physics3D::PlaceColliders() {
         }
         if (moved) {
             const btTransform pose = ColliderPose(*collider);
-            if (state.inWorld && !(pose == state.object.getWorldTransform())) {
+            if (state.inWorld && sleepers_ && !(pose == state.object.getWorldTransform())) {
                 Disturb(state.object);  // moved: wake what it left and what it reaches
                 state.object.setWorldTransform(pose);
                 Disturb(state.object);
@@ -619,8 +619,9 @@ void Physics3D::FindContacts() {
         if (!state.registered || collider->IsDestroyed() || !state.shape) continue;
         const Rigidbody* body = state.body;  // found by PlaceColliders this step
         if (body && !body->detectCollisions) continue;
-        // After the bodies wrote their poses back: only their colliders are placed again.
-        if (uint64_t version; PoseStale(*collider, state, version))
+        // After the bodies wrote their poses back: only their colliders are placed again (no other
+        // transform moved since PlaceColliders).
+        if (uint64_t version; body && PoseStale(*collider, state, version))
             KeepPose(*collider, state, version, ColliderPose(*collider), ++stamps_);
         if (!state.boxValid) {
             state.shape->getAabb(state.object.getWorldTransform(), state.boxMin, state.boxMax);
