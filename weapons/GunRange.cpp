@@ -18,15 +18,15 @@ void GunRange::SearchAndShoot(int shot, glm::vec3 from) {
     const std::vector<Enemy*>& found = EnemiesInCircle(true);
     isThereTarget = !found.empty();
     if (found.empty()) return;
-    const glm::vec3 here = transform().position();
+    // The search measured each distance from the gun already (nothing has moved since).
+    const std::vector<float>& distances = FoundDistances();
     Enemy* nearest = nullptr;
     float nearestDistance = 0.0f;
-    for (Enemy* enemy : found) {
+    for (size_t i = 0; i < found.size(); ++i) {
         engine::Log::Debug("Range Attack");
-        const float distance = glm::distance(enemy->transform().position(), here);
-        if (!nearest || distance < nearestDistance) {
-            nearest = enemy;
-            nearestDistance = distance;
+        if (!nearest || distances[i] < nearestDistance) {
+            nearest = found[i];
+            nearestDistance = distances[i];
         }
     }
     Enemy* target = shot == 0 ? nearest : found[size_t(world().random().Range(0, int(found.size())))];

@@ -31,6 +31,7 @@ engine::Routine UnitGun::Volley(glm::vec3 from) {
 const std::vector<Enemy*>& UnitGun::EnemiesInCircle(bool targetsOnly) {
     inRangeTargetList.clear();
     found_.clear();
+    foundDistances_.clear();
     const PlayerManager* registry = PlayerManager::Instance;
     if (!registry) return found_;
     const glm::vec3 here = transform().position();
@@ -38,9 +39,11 @@ const std::vector<Enemy*>& UnitGun::EnemiesInCircle(bool targetsOnly) {
     for (const auto& entry : registry->enemyList) {
         Enemy* enemy = entry.Get();
         if (!enemy || (targetsOnly && (!enemy->isTargetable || !enemy->enemyAlive))) continue;
-        if (!(glm::distance(enemy->transform().position(), here) < radius)) continue;
+        const float distance = glm::distance(enemy->transform().position(), here);
+        if (!(distance < radius)) continue;
         inRangeTargetList.emplace_back(&enemy->transform());
         found_.push_back(enemy);
+        foundDistances_.push_back(distance);
         enemy->NormalMoveSpeed();
     }
     return found_;

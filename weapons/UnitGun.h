@@ -46,8 +46,11 @@ protected:
     /// inside the circle (with `targetsOnly`, only living targetable ones), each set back to its
     /// normal speed; returns them in list order.
     const std::vector<Enemy*>& EnemiesInCircle(bool targetsOnly);
+    /// Distance of each enemy of the last EnemiesInCircle from the gun, in its order, world units.
+    const std::vector<float>& FoundDistances() const { return foundDistances_; }
 
 private:
     std::vector<Enemy*> found_;
+    std::vector<float> foundDistances_;
     engine::Routine Volley(glm::vec3 from);
 };
