@@ -1,4 +1,5 @@
 #include "Physics2DFixture.h"
+#include "engine/physics2d/HingeJoint2D.h"
 
 using namespace physics2dtest;
 
@@ -155,6 +156,27 @@ TEST_F(ContactTest, AStaticColliderMovedOffASleepingBodyEndsTheirTriggerPair) {
         EXPECT_EQ(Lines("zone trigger-exit"), Strings{"zone trigger-exit ball"});
         world.Destroy(&ball->gameObject());
         world.Destroy(&zone->gameObject());
+        Step(1);
+    }
+}
+
+// A hinge that keeps its two bodies apart ends their trigger pair, also while both rest.
+TEST_F(ContactTest, AHingeBetweenATriggerAndABodyInsideEndsTheirPair) {
+    for (const bool resting : {false, true}) {
+        SCOPED_TRACE(resting ? "resting" : "moving");
+        log.clear();
+        CircleCollider2D* zone = BodyCircle("zone", {0.0f, 0.0f}, 1.0f, true);
+        CircleCollider2D* unit = BodyCircle("unit", {0.2f, 0.0f}, 0.25f, false);
+        if (!resting) BodyOf(unit)->SetVelocity({0.1f, 0.0f});
+        Step(resting ? 60 : 1);
+        ASSERT_EQ(BodyOf(unit)->IsAwake(), !resting);
+        ASSERT_EQ(log, (Strings{"zone trigger-enter unit", "unit trigger-enter zone"}));
+        unit->gameObject().AddComponent<HingeJoint2D>()->SetConnectedBody(BodyOf(zone));
+        Step(1);
+        EXPECT_EQ(Lines("zone trigger-exit"), Strings{"zone trigger-exit unit"});
+        EXPECT_EQ(Lines("unit trigger-exit"), Strings{"unit trigger-exit zone"});
+        world.Destroy(&zone->gameObject());
+        world.Destroy(&unit->gameObject());
         Step(1);
     }
 }
