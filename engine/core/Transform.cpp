@@ -127,13 +127,12 @@ const glm::mat4& Transform::InverseWorldMatrix() const {
 glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
 glm::mat4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
-glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+glm::vec3 Transform::PositionUnderParent() const {
+    return glm::vec3(parent_->WorldMatrix() * glm::vec4(localPosition_, 1.0f));
 }
 void Transform::SetPosition(const glm::vec3& position) {
     SetLocalPosition(parent_ ? glm::vec3(parent_->InverseWorldMatrix() * glm::vec4(position, 1.0f)) : position);
 }
-glm::quat Transform::rotation() const { return WorldRotation(); }
 void Transform::SetRotation(const glm::quat& rotation) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }

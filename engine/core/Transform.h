@@ -33,9 +33,10 @@ public:
     void SetLocalScale(const glm::vec3& scale);
 
     // ---- world pose ----
-    glm::vec3 position() const;                                  ///< world units
+    /// World units. Inline: most objects are roots, whose world pose is their local one.
+    glm::vec3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
     void SetPosition(const glm::vec3& position);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return parent_ ? WorldRotation() : localRotation_; }
     void SetRotation(const glm::quat& rotation);
     glm::vec3 eulerAngles() const;                               ///< degrees in [0, 360)
     void SetEulerAngles(const glm::vec3& degrees);
@@ -87,6 +88,7 @@ private:
     const glm::mat4& WorldMatrix() const;
     const glm::quat& WorldRotation() const;
     const glm::mat4& InverseWorldMatrix() const;
+    glm::vec3 PositionUnderParent() const;  // position() of a transform with a parent
     static constexpr uint64_t kStale = ~uint64_t(0);  // version() never reaches it
     mutable uint64_t matrixVersion_ = kStale;
     mutable uint64_t inverseVersion_ = kStale;
