@@ -24,6 +24,7 @@ GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform
     transform_->order_ = world.nextOrder_++;
     transform_->created_ = true;
     const uint32_t kind = KindOf(typeid(*transform));
+    components_.reserve(4);  // most objects have a few: one allocation, not one per doubling
     components_.push_back({std::move(transform), &CloneTransform, kind});
 }
 
@@ -62,8 +63,20 @@ void GameObject::HierarchyActiveChanged(bool wasActive) {
 }
 
 uint32_t GameObject::KindOf(const std::type_info& type) {
+    // Every new object asks for its transform's class, one of a few: the last four asked are
+    // kept by address, so the common case needs no hash of the class name.
+    struct Seen {
+        const std::type_info* type;
+        uint32_t kind;
+    };
+    static Seen seen[4] = {};
+    static size_t nextSeen = 0;
+    for (const Seen& entry : seen)
+        if (entry.type == &type) return entry.kind;
     static std::unordered_map<std::type_index, uint32_t>& kinds = *new std::unordered_map<std::type_index, uint32_t>;
-    return kinds.emplace(type, uint32_t(kinds.size())).first->second;
+    const uint32_t kind = kinds.emplace(type, uint32_t(kinds.size())).first->second;
+    seen[nextSeen++ % 4] = {&type, kind};
+    return kind;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, Cloner clone, uint8_t frameHooks, uint32_t kind) {

@@ -75,9 +75,11 @@ void World::BeginBuild() { ++buildDepth_; }
 
 void World::EndBuild() {
     if (--buildDepth_ > 0) return;
-    std::vector<GameObject*> made;
+    // The lists come from the scratch pair of this nesting depth (a hook below may build again).
+    const ScratchLease scratch(*this);
+    std::vector<GameObject*>& made = *scratch.objects;
     made.swap(building_);
-    std::vector<Component*> fresh;
+    std::vector<Component*>& fresh = *scratch.components;
     for (GameObject* object : made) {
         if (object->IsDestroyed()) continue;
         object->live_ = true;

@@ -160,8 +160,9 @@ private:
     void FreeObject(GameObject& object);
     void Unlink(GameObject& object);
 
-    // Lists reused by the tree walks that show and hide objects, one pair per nesting depth (a
-    // hook may show or hide another tree), so that a pooled take or return allocates nothing.
+    // Lists reused by the tree walks that show and hide objects and by the end of a build, one
+    // pair per nesting depth (a hook may show, hide or build another tree), so that a pooled take
+    // or return allocates nothing.
     struct Scratch {
         std::vector<GameObject*> objects;
         std::vector<Component*> components;
