@@ -2,8 +2,9 @@
 // Which pairs of 2D colliders touch, kept for the contact hooks. Box2D's touching contacts (pairs of
 // solid colliders), the engine's trigger pass and its overlap pass (for pairs Box2D never tests)
 // feed it; every change marks the pair, and the contact phase turns the marked pairs into enter and
-// exit hooks. Pairs are keyed by the colliders' creation order, so that everything taken from here
-// can be sorted the same way on every run. Only Physics2D uses this.
+// exit hooks. A trigger pair's record also holds the fixture pairs the trigger pass watches, from
+// the moment Box2D's broad phase reports them. Pairs are keyed by the colliders' creation order, so
+// that everything taken from here can be sorted the same way on every run. Only Physics2D uses this.
 
 #include <cstdint>
 #include <unordered_map>
@@ -41,7 +42,7 @@ struct ContactPair {
     int touching = 0;                     // Box2D contacts between the two that touch
     bool sensing = false;                 // the trigger pass finds them overlapping (a body dynamic)
     bool overlapping = false;             // the overlap pass finds them overlapping (none dynamic)
-    std::vector<TriggerContact> triggerContacts;  // kept while not empty, even when not active
+    std::vector<TriggerContact> triggerContacts;  // while any, the record stays, active or not
     uint64_t sensed = 0;                  // trigger pass that last looked at them
     bool dirty = false;                   // queued for the contact phase
     ContactKind open = ContactKind::None; // kind of the hook pair entered and not yet exited
