@@ -4,9 +4,9 @@
 // may run at once after rapid hits, and the last to finish leaves its target shown.
 //
 // Of the animations running at once, the one started last before the current frame writes after
-// the older ones in every frame (routines resume in start order, and the older ones end first),
-// so an older one leaves its writes out. Should the animations be stopped before that later write,
-// the last one left out is made then.
+// the older ones in every frame (routines resume in start order, and an older one never ends after
+// a newer one), so an older untinted one leaves its writes out. Should the animations be stopped
+// before that later write, the writes left out are made then.
 
 #include <cstdint>
 
