@@ -1,10 +1,8 @@
 #pragma once
-// Where a collider's centre lies in the world. Internal to the 3D physics module.
+// Where a collider lies in the world: its centre, rotation and scale. Internal to the 3D physics
+// module.
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <initializer_list>
+#include <cmath>
 
 #include <glm/glm.hpp>
 
@@ -22,14 +20,23 @@ inline glm::vec3 ColliderOrigin(const Transform& transform, const glm::vec3& cen
         const glm::vec3 position = transform.localPosition();
         const glm::vec3 scale = transform.localScale();
         const glm::quat rotation = transform.localRotation();
-        // The largest magnitude among them, by their bits (a NaN's are larger than any number's).
-        uint32_t largest = 0;
-        for (const float value : {position.x, position.y, position.z, scale.x, scale.y, scale.z, rotation.x, rotation.y,
-                                  rotation.z, rotation.w})
-            largest = std::max(largest, std::bit_cast<uint32_t>(value) & 0x7fffffffu);
-        if (largest < std::bit_cast<uint32_t>(kLarge)) return position + 0.0f;
+        // A sum of magnitudes is below the bound only if each is (and none is not a number).
+        const float total = std::fabs(position.x) + std::fabs(position.y) + std::fabs(position.z) + std::fabs(scale.x) +
+                            std::fabs(scale.y) + std::fabs(scale.z) + std::fabs(rotation.x) + std::fabs(rotation.y) +
+                            std::fabs(rotation.z) + std::fabs(rotation.w);
+        if (total < kLarge) return position + 0.0f;
     }
     return transform.TransformPoint(center);
+}
+
+/// transform.rotation(), which for an object without a parent is its own rotation.
+inline glm::quat WorldRotation(const Transform& transform) {
+    return transform.parent() ? transform.rotation() : transform.localRotation();
+}
+
+/// transform.lossyScale(), which for an object without a parent is its own scale.
+inline glm::vec3 LossyScale(const Transform& transform) {
+    return transform.parent() ? transform.lossyScale() : transform.localScale();
 }
 
 }  // namespace engine
