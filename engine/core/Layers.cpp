@@ -13,9 +13,16 @@ constexpr int kLayerCount = 32;
 // The engine's own layers, in index order.
 constexpr const char* kBuiltIn[] = {"Default", "Ignore Raycast", "UI"};
 
+// Bit b of row a: layers a and b collide. Apart from the names, as a plain array set before any
+// constructor runs, so the many checks of a physics step read it without a first-use test.
+constinit std::array<uint32_t, kLayerCount> g_collides = [] {
+    std::array<uint32_t, kLayerCount> rows{};
+    rows.fill(0xFFFFFFFFu);
+    return rows;
+}();
+
 struct LayerTable {
     std::array<std::string, kLayerCount> names;
-    std::array<uint32_t, kLayerCount> collides;  // bit b of row a: layers a and b collide
 
     LayerTable() { Restore(); }
 
@@ -23,7 +30,7 @@ struct LayerTable {
         for (auto& name : names) name.clear();
         int index = 0;
         for (const char* name : kBuiltIn) names[size_t(index++)] = name;
-        collides.fill(0xFFFFFFFFu);
+        g_collides.fill(0xFFFFFFFFu);
     }
 
     int Find(const std::string& name) const {
@@ -78,18 +85,18 @@ uint32_t Layers::Mask(std::initializer_list<const char*> names) {
 
 bool Layers::Collide(int a, int b) {
     if (!Valid(a) || !Valid(b)) return false;
-    return (Table().collides[size_t(a)] >> b) & 1u;
+    return (g_collides[size_t(a)] >> b) & 1u;
 }
 
 void Layers::SetCollide(int a, int b, bool collide) {
     if (!Valid(a) || !Valid(b)) return;
-    LayerTable& table = Table();
+    Table();  // made first: making it later would restore every pair
     if (collide) {
-        table.collides[size_t(a)] |= 1u << b;
-        table.collides[size_t(b)] |= 1u << a;
+        g_collides[size_t(a)] |= 1u << b;
+        g_collides[size_t(b)] |= 1u << a;
     } else {
-        table.collides[size_t(a)] &= ~(1u << b);
-        table.collides[size_t(b)] &= ~(1u << a);
+        g_collides[size_t(a)] &= ~(1u << b);
+        g_collides[size_t(b)] &= ~(1u << a);
     }
 }
 

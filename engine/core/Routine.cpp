@@ -226,14 +226,13 @@ void RoutineScheduler::ResumeAll() {
     size_t listed = count;                 // a routine may clear the scheduler: looked at after each resume
     for (size_t i = 0; i < listed; ++i) {
         // Entries, frames and owners are all over the heap: the entry a few places on is asked
-        // for first, and once it is in, its routine's frame and its owner.
+        // for first, and once it is in, its routine's frame and its owner (a hint, so an ended
+        // entry's are asked for too: its frame lives until the sweep, and a null owner is harmless).
         if (i + 2 * kResumeAhead < listed) PrefetchObject(entries_[i + 2 * kResumeAhead]);
         if (i + kResumeAhead < listed) {
             const RoutineEntry& ahead = *entries_[i + kResumeAhead];
-            if (!(ahead.state & RoutineEntry::kEnded)) {
-                PrefetchObject(ahead.top.address());  // its resume index sits past the first line
-                PrefetchObject(ahead.owner);
-            }
+            PrefetchObject(ahead.top.address());  // its resume index sits past the first line
+            PrefetchObject(ahead.owner);
         }
         RoutineEntry& entry = *entries_[i];
         if (entry.state) continue;  // stopped, done or inside its own resume
