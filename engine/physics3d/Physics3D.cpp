@@ -619,9 +619,9 @@ void Physics3D::FindContacts() {
         if (!state.registered || collider->IsDestroyed() || !state.shape) continue;
         const Rigidbody* body = state.body;  // found by PlaceColliders this step
         if (body && !body->detectCollisions) continue;
-        // After the bodies wrote their poses back: only their colliders are placed again (no other
-        // transform moved since PlaceColliders).
-        if (uint64_t version; body && PoseStale(*collider, state, version))
+        // After the bodies wrote their poses back: only their colliders are placed again (when no
+        // dynamic body wrote, no transform moved since PlaceColliders).
+        if (uint64_t version; (body || !writeOrder_.empty()) && PoseStale(*collider, state, version))
             KeepPose(*collider, state, version, ColliderPose(*collider), ++stamps_);
         if (!state.boxValid) {
             state.shape->getAabb(state.object.getWorldTransform(), state.boxMin, state.boxMax);
