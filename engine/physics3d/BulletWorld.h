@@ -8,7 +8,8 @@
 // of when the object was last refreshed, and that bookkeeping is done here directly. And while no
 // two objects of the world could make a pair (by their filter groups and masks), a box that moves
 // is refreshed without searching the tree for the pairs it now meets: every one would be refused.
-// Either way the broadphase ends each refresh exactly as Bullet's own would leave it.
+// Either way the broadphase ends each refresh exactly as Bullet's own would leave it. (Filters are
+// read from the proxies each step: an object's filter is changed by taking it out and adding it again.)
 
 #include <btBulletDynamicsCommon.h>
 
