@@ -73,12 +73,6 @@ uint64_t g_stamp = 0;  // shared clock of pose writes
 // newest stamp up its parents, so a write costs the same however many children hang below.
 void Transform::Touch() { version_ = ++g_stamp; }
 
-uint64_t Transform::version() const {
-    uint64_t newest = version_;
-    for (const Transform* at = parent_; at; at = at->parent_) newest = std::max(newest, at->version_);
-    return newest;
-}
-
 void Transform::SetLocalPosition(const glm::vec3& position) {
     localPosition_ = position;
     Touch();
@@ -96,23 +90,26 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 const glm::mat4& Transform::WorldMatrix() const {
     const uint64_t now = version();
-    if (matrixVersion_ != now) {
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                                glm::scale(glm::mat4(1.0f), localScale_);
-        worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
-        matrixVersion_ = now;
-    }
+    if (matrixVersion_ != now) ComputeWorldMatrix(now);
     return worldMatrix_;
 }
 
+void Transform::ComputeWorldMatrix(uint64_t now) const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
+    matrixVersion_ = now;
+}
+
 const glm::quat& Transform::WorldRotation() const {
-    if (!parent_) return localRotation_;
     const uint64_t now = version();
-    if (rotationVersion_ != now) {
-        worldRotation_ = glm::normalize(parent_->WorldRotation() * localRotation_);
-        rotationVersion_ = now;
-    }
+    if (rotationVersion_ != now) ComputeWorldRotation(now);
     return worldRotation_;
+}
+
+void Transform::ComputeWorldRotation(uint64_t now) const {
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    rotationVersion_ = now;
 }
 
 const glm::mat4& Transform::InverseWorldMatrix() const {

@@ -77,7 +77,11 @@ public:
 
     /// Changes whenever this transform's world pose may have changed: a write of its own local
     /// pose, of an ancestor's, or a re-parent (physics uses it to spot teleports).
-    uint64_t version() const;
+    uint64_t version() const {
+        uint64_t newest = version_;
+        for (const Transform* at = parent_; at; at = at->parent_) newest = newest < at->version_ ? at->version_ : newest;
+        return newest;
+    }
 
 private:
     friend class GameObject;
@@ -86,8 +90,11 @@ private:
     // The world matrix and rotation as last computed, each valid while version() still reads the
     // value it was computed at (the same arithmetic as computing them afresh, only not repeated).
     const glm::mat4& WorldMatrix() const;
-    const glm::quat& WorldRotation() const;
+    const glm::quat& WorldRotation() const;  // of a transform with a parent
     const glm::mat4& InverseWorldMatrix() const;
+    // The arithmetic behind the first two, out of their short paths that find the cache current.
+    void ComputeWorldMatrix(uint64_t now) const;
+    void ComputeWorldRotation(uint64_t now) const;
     glm::vec3 PositionUnderParent() const;  // position() of a transform with a parent
     static constexpr uint64_t kStale = ~uint64_t(0);  // version() never reaches it
     mutable uint64_t matrixVersion_ = kStale;
