@@ -256,8 +256,10 @@ void RoutineScheduler::Sweep() {
     std::vector<Routine::Handle> finished;
     finished.swap(finished_);  // a frame's locals may sweep again while it is destroyed
     finished.clear();
-    auto keep = entries_.begin();
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    // The entries before the first that ended stay where they are: passed over, not rewritten.
+    auto keep = std::find_if(entries_.begin(), entries_.end(),
+                             [](const RoutineEntry* entry) { return entry->state & RoutineEntry::kEnded; });
+    for (auto it = keep; it != entries_.end(); ++it) {
         RoutineEntry& entry = **it;
         if ((entry.state & RoutineEntry::kEnded) && !(entry.state & RoutineEntry::kRunning)) {
             // The entry is free before its frame is destroyed: a frame's locals may start new routines.
