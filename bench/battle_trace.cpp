@@ -9,15 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "BattleSetup.h"
-#include "board/Claw.h"
-#include "board/SpawnerType.h"
-#include "content/board/ClawMachine.h"
-#include "content/board/Pit.h"
-#include "content/units/SoldierTemplates.h"
+#include "SoldierBattle.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/StateDump.h"
-#include "scenes/BattleLayout.h"
 #include "units/HealthController.h"
 #include "units/Soldier.h"
 
@@ -43,23 +37,7 @@ void Trace(engine::World& world, int frame) {
 int main(int argc, char** argv) {
     const int enemies = argc > 1 ? std::atoi(argv[1]) : 300;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 900;
-    std::unique_ptr<engine::World> world = benchsetup::StartedBattle();
-    EnemySpawners::Instance->StopSpawning();
-    benchsetup::AddEnemies(*world, enemies, 600.0f);
-    for (int i = 0; i < 200; ++i) {
-        const SpawnerType type = SpawnerType((i * 5) % kSpawnerTypeCount);
-        const float across = -2.4f + 4.8f * float((i * 29) % 97) / 96.0f;
-        const float up = 0.8f + 1.6f * float((i * 17) % 89) / 88.0f;
-        Soldier* soldier = world->Instantiate(SoldierTemplateName(type, i % kSoldierLevels, true),
-                                              scenes::battle::FieldPoint(across, up))
-                               ->GetComponent<Soldier>();
-        soldier->maxHealth = 400.0f;
-        soldier->GoStart(nullptr, false);
-    }
-    BuildPit(*world, {0.0f, -4.95f}, {6.1f, 1.5f}, 30);
-    Claw* claw = world->Instantiate(ClawMachineTemplateName(0), {0.0f, -2.3f, 0.0f})->GetComponent<Claw>();
-    world->Frame(benchsetup::kFrame);
-    claw->RunStart();
+    std::unique_ptr<engine::World> world = benchsetup::SoldierBattle(enemies, 600.0f, 400.0f);
     for (int frame = 1; frame <= frames; ++frame) {
         world->Frame(benchsetup::kFrame);
         if (frame % 150 == 0) Trace(*world, frame);

@@ -6,14 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BattleSetup.h"
-#include "board/Claw.h"
-#include "board/SpawnerType.h"
-#include "content/board/ClawMachine.h"
-#include "content/board/Pit.h"
-#include "content/units/SoldierTemplates.h"
-#include "scenes/BattleLayout.h"
-#include "units/Soldier.h"
+#include "SoldierBattle.h"
 #include "weapons/EnemyGun.h"
 #include "weapons/GunBoss.h"
 #include "weapons/GunEnemy.h"
@@ -25,28 +18,9 @@
 namespace {
 
 using benchsetup::kFrame;
-constexpr int kSoldiers = 200;
 
-std::unique_ptr<engine::World> BattleWith(int enemies) {
-    std::unique_ptr<engine::World> world = benchsetup::StartedBattle();
-    EnemySpawners::Instance->StopSpawning();  // the wave's own queue stays out: the count is fixed
-    benchsetup::AddEnemies(*world, enemies, 1e7f);  // the fight goes on all run
-    for (int i = 0; i < kSoldiers; ++i) {
-        const SpawnerType type = SpawnerType((i * 5) % kSpawnerTypeCount);
-        const float across = -2.4f + 4.8f * float((i * 29) % 97) / 96.0f;
-        const float up = 0.8f + 1.6f * float((i * 17) % 89) / 88.0f;
-        Soldier* soldier = world->Instantiate(SoldierTemplateName(type, i % kSoldierLevels, true),
-                                              scenes::battle::FieldPoint(across, up))
-                               ->GetComponent<Soldier>();
-        soldier->maxHealth = 1e7f;
-        soldier->GoStart(nullptr, false);
-    }
-    BuildPit(*world, {0.0f, -4.95f}, {6.1f, 1.5f}, 30);
-    Claw* claw = world->Instantiate(ClawMachineTemplateName(0), {0.0f, -2.3f, 0.0f})->GetComponent<Claw>();
-    world->Frame(kFrame);
-    claw->RunStart();
-    return world;
-}
+// Immortal units: the fight goes on all run.
+std::unique_ptr<engine::World> BattleWith(int enemies) { return benchsetup::SoldierBattle(enemies, 1e7f, 1e7f); }
 
 void FullBattleFrame(benchmark::State& state) {
     std::unique_ptr<engine::World> world = BattleWith(int(state.range(0)));
