@@ -829,6 +829,7 @@ void Physics2D::FixedStep(float dt) {
 
     stepSeconds_ = dt;
     solvePhase_ = SolvePhase::Collide;
+    quietDone_ = false;
     world_->Step(dt, velocityIterations_, positionIterations_);
     solvePhase_ = SolvePhase::Idle;
     for (b2Contact* contact : keptOut_) contact->SetEnabled(true);
@@ -889,6 +890,23 @@ void Physics2D::LeaveOutOfContinuous(b2Contact* contact) {
     keptOut_.push_back(contact);
 }
 
+// Box2D's continuous pass walks every contact of the world once per impact it solves, and for a
+// pair of two dynamic bodies (neither a bullet) reads both fixtures and both bodies only to pass
+// over it: such pairs never take part in that pass. Once the step's islands are solved (the broad
+// phase then asks about new pairs), those contacts are turned off until the step ends, so that
+// the walks pass over them on the contact alone.
+void Physics2D::QuietDynamicPairs() {
+    quietDone_ = true;
+    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsEnabled()) continue;
+        const b2Body& a = *contact->GetFixtureA()->GetBody();
+        const b2Body& b = *contact->GetFixtureB()->GetBody();
+        if (a.GetType() != b2_dynamicBody || b.GetType() != b2_dynamicBody || a.IsBullet() || b.IsBullet()) continue;
+        contact->SetEnabled(false);
+        keptOut_.push_back(contact);
+    }
+}
+
 void Physics2D::WriteBack(Rigidbody2D& body) {
     const b2Body& b = *body.rt_.body;
     Transform& transform = body.transform();
@@ -918,6 +936,7 @@ bool Physics2D::ShouldCollide(const Collider2D& a, const Collider2D& b) {
 }
 
 bool Physics2D::ShouldCollide(const b2Fixture* fixtureA, const b2Fixture* fixtureB) {
+    if ((solvePhase_ == SolvePhase::Solve || solvePhase_ == SolvePhase::Continuous) && !quietDone_) QuietDynamicPairs();
     Collider2D* a = ColliderOf(fixtureA);
     Collider2D* b = ColliderOf(fixtureB);
     if (!a || !b) return true;

@@ -158,6 +158,7 @@ private:
     bool Follow(b2Body* body, const Transform& transform, TransformSnapshot& match);
     void WriteBack(Rigidbody2D& body);
     void LeaveOutOfContinuous(b2Contact* contact);
+    void QuietDynamicPairs();
     void MarkOwnDirty(Collider2D& collider);
     void MarkBodyCollidersOwnDirty(Rigidbody2D& body);
     void AddTriggerContact(Collider2D& a, const b2Fixture& fixtureA, Collider2D& b, const b2Fixture& fixtureB);
@@ -208,6 +209,7 @@ private:
     SolvePhase solvePhase_ = SolvePhase::Idle;  // where Box2D's step is
     float stepSeconds_ = 0.0f;
     std::vector<b2Contact*> keptOut_;          // left out of this step's continuous pass
+    bool quietDone_ = false;                   // this step's dynamic pairs are turned off
     bool attachmentsDirty_ = false;
     bool delivering_ = false;
     uint64_t phase_ = 0;                        // contact phases so far
