@@ -128,11 +128,14 @@ void PointText::Step(Showing& showing) {
     const float value = std::fabs(float(alpha) - showing.counter / kHalfPi);
     if (engine::Text* text = pointText.Get()) text->color.a = value;
     SetImageAlpha(value);
-    if (showing.counter >= kHalfPi) showing.faded = true;
+    if (showing.counter >= kHalfPi) {
+        showing.faded = true;
+        if (&showing == &showing_) WakeRoutines();  // ReturnWhenFaded waits for this
+    }
 }
 
 engine::Routine PointText::ReturnWhenFaded() {
-    if (!showing_.faded) co_await engine::WaitUntil([this] { return showing_.faded; });
+    if (!showing_.faded) co_await engine::WaitUntilWoken([this] { return showing_.faded; });
     SetImageAlpha(1.0f);
     Despawn();
 }

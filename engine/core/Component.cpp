@@ -54,4 +54,8 @@ void Component::StopAllRoutines() {
     if (owner_) world().routines().StopAll(*this);
 }
 
+void Component::WakeRoutines() {
+    if (owner_ && routines_) world().routines().WakeAll(*this);
+}
+
 }  // namespace engine

@@ -91,6 +91,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
+    /// Has this component's routines that wait in WaitUntilWoken ask their predicates again.
+    void WakeRoutines();
 
     // Shortcuts to the owning object.
     template <class T> T* GetComponent() const;

@@ -1,6 +1,8 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -121,6 +123,25 @@ RoutineEntry* RoutineScheduler::Find(uint64_t id) const {
     return const_cast<RoutineEntry*>(&slots_[slot]);
 }
 
+namespace {
+
+constexpr double kEveryFrame = -std::numeric_limits<double>::infinity();
+constexpr double kUntilWoken = std::numeric_limits<double>::infinity();
+const double kSweptAway = std::numeric_limits<double>::quiet_NaN();
+
+// The earliest scaled time at which a wait can be over. A timed wait is over once
+// `time - since >= seconds - 1e-6`; the bound sits a further microsecond early, far beyond any
+// rounding of those sums, and the pass then checks the wait itself.
+double LookAt(const WaitState& wait) {
+    switch (wait.kind) {
+        case WaitKind::Seconds: return wait.since + wait.seconds - 2e-6;
+        case WaitKind::UntilWoken: return kUntilWoken;
+        default: return kEveryFrame;
+    }
+}
+
+}  // namespace
+
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     uint32_t slot;
     if (!freeSlots_.empty()) {
@@ -145,7 +166,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     raw->root = routine.Release();
     raw->top = raw->root;
     raw->root.promise().entry = raw;
+    raw->scheduler = this;
+    raw->index = uint32_t(entries_.size());
     entries_.push_back(raw);
+    lookAt_.push_back(kEveryFrame);
     Resume(*raw);  // runs at once up to the first wait
     return RoutineHandle(raw->id);
 }
@@ -165,6 +189,7 @@ void RoutineScheduler::Orphan(Component& owner) {
         RoutineEntry* next = entry->ownerNext;
         entry->owner = nullptr;
         entry->ownerPrev = entry->ownerNext = nullptr;
+        entry->scheduler->lookAt_[entry->index] = kEveryFrame;  // the next pass ends it
         entry = next;
     }
     owner.routines_ = nullptr;
@@ -180,21 +205,29 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
     entry.state |= RoutineEntry::kRunning;
     entry.top.resume();
     entry.state &= ~RoutineEntry::kRunning;
-    if (entry.state & RoutineEntry::kDone) ended_ = true;  // a routine ends only inside its own resume
+    // A routine ends only inside its own resume; one stopped there was listed by Stop.
+    if ((entry.state & RoutineEntry::kEnded) == RoutineEntry::kDone) Ended(entry);
+    if (!(entry.state & RoutineEntry::kEnded)) lookAt_[entry.index] = LookAt(entry.wait);
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
-    if (RoutineEntry* entry = Find(id)) {
-        entry->state |= RoutineEntry::kStopped;
-        ended_ = true;
-    }
+    RoutineEntry* entry = Find(id);
+    if (!entry || (entry->state & RoutineEntry::kEnded)) return;
+    entry->state |= RoutineEntry::kStopped;
+    Ended(*entry);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
     for (RoutineEntry* entry = owner.routines_; entry; entry = entry->ownerNext) {
+        if (entry->state & RoutineEntry::kEnded) continue;
         entry->state |= RoutineEntry::kStopped;
-        ended_ = true;
+        Ended(*entry);
     }
+}
+
+void RoutineScheduler::WakeAll(const Component& owner) {
+    for (RoutineEntry* entry = owner.routines_; entry; entry = entry->ownerNext)
+        if (!(entry->state & RoutineEntry::kEnded)) lookAt_[entry->index] = kEveryFrame;
 }
 
 bool RoutineScheduler::Running(uint64_t id) const {
@@ -222,69 +255,111 @@ inline bool Due(const WaitState& wait, const TimeState& time) {
 
 void RoutineScheduler::ResumeAll() {
     const TimeState& time = world_.time();
+    const double now = time.time;
     const size_t count = entries_.size();  // routines started while resuming wait for the next frame
     size_t listed = count;                 // a routine may clear the scheduler: looked at after each resume
+    resuming_ = true;
     for (size_t i = 0; i < listed; ++i) {
-        // Entries, frames and owners are all over the heap: the entry a few places on is asked
-        // for first, and once it is in, its routine's frame and its owner (a hint, so an ended
-        // entry's are asked for too: its frame lives until the sweep, and a null owner is harmless).
-        if (i + 2 * kResumeAhead < listed) PrefetchObject(entries_[i + 2 * kResumeAhead]);
-        if (i + kResumeAhead < listed) {
+        // Entries, frames and owners are all over the heap: of the entries the pass will look at,
+        // the one a few places on is asked for first, and once it is in, its routine's frame and
+        // its owner (a hint, so an ended entry's are asked for too: its frame lives until the
+        // sweep, and a null owner is harmless).
+        if (i + 2 * kResumeAhead < listed && lookAt_[i + 2 * kResumeAhead] <= now)
+            PrefetchObject(entries_[i + 2 * kResumeAhead]);
+        if (i + kResumeAhead < listed && lookAt_[i + kResumeAhead] <= now) {
             const RoutineEntry& ahead = *entries_[i + kResumeAhead];
             PrefetchObject(ahead.top.address());  // its resume index sits past the first line
             PrefetchObject(ahead.owner);
         }
+        if (!(lookAt_[i] <= now)) continue;  // a timed wait not yet due, a sleeping or swept one
         RoutineEntry& entry = *entries_[i];
         if (entry.state) continue;  // stopped, done or inside its own resume
         // A destroyed owner has stopped its entries already (routines start only on live owners,
         // and destroying one stops them all), so only a freed owner is looked for here.
         if (!entry.owner) {
             entry.state |= RoutineEntry::kStopped;
-            ended_ = true;
+            Ended(entry);
             continue;
         }
         if (!Due(entry.wait, time)) continue;
         Resume(entry);
         listed = std::min(count, entries_.size());
     }
+    resuming_ = false;
     Sweep();
 }
 
 void RoutineScheduler::Sweep() {
-    if (!ended_) return;  // nothing stopped or finished since the last sweep
-    ended_ = false;
+    if (ended_.empty()) return;  // nothing stopped or finished since the last sweep
+    std::vector<RoutineEntry*> ended;
+    ended.swap(endedScratch_);
+    ended.swap(ended_);  // a frame's locals may end routines again while it is destroyed
     std::vector<Routine::Handle> finished;
-    finished.swap(finished_);  // a frame's locals may sweep again while it is destroyed
+    finished.swap(finished_);
     finished.clear();
-    // The entries before the first that ended stay where they are: passed over, not rewritten.
-    auto keep = std::find_if(entries_.begin(), entries_.end(),
-                             [](const RoutineEntry* entry) { return entry->state & RoutineEntry::kEnded; });
-    for (auto it = keep; it != entries_.end(); ++it) {
-        RoutineEntry& entry = **it;
-        if ((entry.state & RoutineEntry::kEnded) && !(entry.state & RoutineEntry::kRunning)) {
-            // The entry is free before its frame is destroyed: a frame's locals may start new routines.
-            finished.push_back(entry.root);
-            Unlink(entry);
-            const uint32_t slot = uint32_t(entry.id);
-            if (++generations_[slot] == 0) generations_[slot] = 1;
-            entry.id = 0;
-            entry.wait = WaitState{};
-            freeSlots_.push_back(slot);
-        } else {
-            if (entry.state & RoutineEntry::kEnded) ended_ = true;  // still running: swept next time
-            *keep++ = *it;
+    // In list order, as the frames were always freed.
+    std::sort(ended.begin(), ended.end(),
+              [](const RoutineEntry* a, const RoutineEntry* b) { return a->index < b->index; });
+    ended.erase(std::unique(ended.begin(), ended.end()), ended.end());
+    for (RoutineEntry* entry : ended) {
+        if (entry->state & RoutineEntry::kSwept) continue;
+        if (entry->state & RoutineEntry::kRunning) {
+            Ended(*entry);  // ended inside its own resume, still running: swept next time
+            continue;
         }
+        // The entry is out before its frame is destroyed: a frame's locals may start new routines.
+        finished.push_back(entry->root);
+        entry->root = {};
+        entry->top = {};
+        Unlink(*entry);
+        entry->wait = WaitState{};
+        entry->state |= RoutineEntry::kSwept;
+        lookAt_[entry->index] = kSweptAway;
+        ++swept_;
     }
-    entries_.erase(keep, entries_.end());
+    ended.clear();
+    endedScratch_.swap(ended);
+    // The list drops its swept entries once they are half of it, so each entry ended moves the
+    // others at most once on average.
+    if (!resuming_ && 2 * swept_ > entries_.size()) Compact();
     for (auto& handle : finished) handle.destroy();
     finished.clear();
     if (finished_.capacity() < finished.capacity()) finished_.swap(finished);
 }
 
+void RoutineScheduler::Compact() {
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        RoutineEntry* entry = entries_[i];
+        if (std::isnan(lookAt_[i])) {
+            const uint32_t slot = uint32_t(entry->id);
+            if (++generations_[slot] == 0) generations_[slot] = 1;
+            entry->id = 0;
+            entry->state = 0;
+            entry->scheduler = nullptr;
+            freeSlots_.push_back(slot);
+            continue;
+        }
+        if (kept != i) {
+            entries_[kept] = entry;
+            lookAt_[kept] = lookAt_[i];
+            entry->index = uint32_t(kept);
+        }
+        ++kept;
+    }
+    entries_.resize(kept);
+    lookAt_.resize(kept);
+    swept_ = 0;
+}
+
 void RoutineScheduler::Clear() {
-    for (RoutineEntry* entry : entries_) entry->state |= RoutineEntry::kStopped;
-    ended_ = true;
+    for (RoutineEntry* entry : entries_)
+        if (!(entry->state & RoutineEntry::kEnded)) {
+            entry->state |= RoutineEntry::kStopped;
+            Ended(*entry);
+        }
     Sweep();
+    if (swept_) Compact();
 }
 
 size_t RoutineScheduler::count() const {

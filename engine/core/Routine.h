@@ -6,6 +6,11 @@
 //                                   passed (n <= 0 still waits one frame)
 //   co_await WaitWhile(predicate);  checked once a frame from the next frame on
 //   co_await WaitUntil(predicate);
+//   co_await WaitUntilWoken(predicate);  as WaitUntil, but the predicate is asked only once the
+//                                   owner has woken its routines (Component::WakeRoutines) since
+//                                   the wait began: for a condition only the owner's own code
+//                                   makes true, which wakes them when it does. Until then the
+//                                   routine costs the resume pass nothing.
 //   co_await OtherRoutine();        runs a nested routine to its end
 // Routines resume once a frame, after the update hooks, in the order they were started.
 
@@ -20,7 +25,7 @@ namespace engine {
 
 struct RoutineEntry;
 
-enum class WaitKind { None, Frame, Seconds, While, Until };
+enum class WaitKind { None, Frame, Seconds, While, Until, UntilWoken };
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
@@ -119,6 +124,13 @@ struct WaitWhile : WaitAwaiter {
 struct WaitUntil : WaitAwaiter {
     explicit WaitUntil(std::function<bool()> predicate) {
         state.kind = WaitKind::Until;
+        state.predicate = std::move(predicate);
+    }
+};
+
+struct WaitUntilWoken : WaitAwaiter {
+    explicit WaitUntilWoken(std::function<bool()> predicate) {
+        state.kind = WaitKind::UntilWoken;
         state.predicate = std::move(predicate);
     }
 };

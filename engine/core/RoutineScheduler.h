@@ -15,16 +15,18 @@ class Component;
 class World;
 struct TimeState;
 
-// What the resume pass reads of every entry each frame (flags, wait, owner) comes first, within
-// one cache line.
+// An entry's fields that the resume pass reads when it looks at it (flags, wait, owner) come
+// first, within one cache line.
 struct alignas(64) RoutineEntry {
     enum State : uint8_t {
         kStopped = 1,  // stopped by its owner or by a scene load
         kDone = 2,     // ran to its end
         kRunning = 4,  // inside its own resume
+        kSwept = 8,    // its frame is freed; the entry leaves the list at the next compaction
         kEnded = kStopped | kDone
     };
-    uint8_t state = 0;  // State bits: the resume pass passes over an entry with any set
+    uint8_t state = 0;   // State bits: the resume pass passes over an entry with any set
+    uint32_t index = 0;  // place in the scheduler's list
     Component* owner = nullptr;  // cleared when the owner is freed first
     WaitState wait;
     uint64_t id = 0;
@@ -32,6 +34,7 @@ struct alignas(64) RoutineEntry {
     RoutineEntry* ownerNext = nullptr;
     Routine::Handle root;      // owned: destroyed when the entry ends
     Routine::Handle top;       // innermost nested routine, the one to resume
+    RoutineScheduler* scheduler = nullptr;
 };
 
 class RoutineScheduler {
@@ -42,6 +45,9 @@ public:
     void Stop(uint64_t id);
     void StopAll(const Component& owner);
     bool Running(uint64_t id) const;
+    /// Has the owner's routines that wait in WaitUntilWoken ask their predicates again, from
+    /// their next turn in the resume pass on.
+    void WakeAll(const Component& owner);
     /// Frame phase 4: resumes every routine whose wait is over.
     void ResumeAll();
     /// Frees the frames of finished and stopped routines.
@@ -54,15 +60,24 @@ public:
 
 private:
     void Resume(RoutineEntry& entry);
+    void Ended(RoutineEntry& entry) { ended_.push_back(&entry); }
+    void Compact();
     RoutineEntry* Find(uint64_t id) const;
     static void Unlink(RoutineEntry& entry);
     World& world_;
-    std::vector<RoutineEntry*> entries_;                 // running ones, in start order
+    // The running entries in start order and, beside each, the earliest scaled time at which the
+    // resume pass needs to look at it (-inf: every frame; +inf or NaN: not until told). The pass
+    // reads the times alone for the entries it passes over.
+    std::vector<RoutineEntry*> entries_;
+    std::vector<double> lookAt_;
     std::deque<RoutineEntry> slots_;                     // every entry, by slot (stable, in blocks); slot 0 unused
     std::vector<uint32_t> generations_;                  // per slot: bumped each time it is freed
     std::vector<uint32_t> freeSlots_;
+    std::vector<RoutineEntry*> ended_;                   // stopped or finished since the last sweep
+    std::vector<RoutineEntry*> endedScratch_;            // scratch of Sweep
     std::vector<Routine::Handle> finished_;              // scratch of Sweep
-    bool ended_ = false;                                 // an entry stopped or finished since the last sweep
+    size_t swept_ = 0;                                   // entries whose frames are freed, still listed
+    bool resuming_ = false;                              // inside the resume pass
 };
 
 }  // namespace engine

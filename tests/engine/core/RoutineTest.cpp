@@ -34,6 +34,21 @@ struct Host : Component {
         co_await WaitUntil([this] { return !flag; });
         resumedAt.push_back(world().time().frameCount);
     }
+    int asked = 0;  // times UntilWoken's predicate was asked
+    Routine UntilWoken() {
+        co_await WaitUntilWoken([this] {
+            ++asked;
+            return !flag;
+        });
+        resumedAt.push_back(world().time().frameCount);
+    }
+    // Writes its number into the journal every frame.
+    Routine Numbered(int number) {
+        for (;;) {
+            co_await NextFrame{};
+            Journal().push_back(std::to_string(number));
+        }
+    }
     Routine Child() {
         Journal().push_back("child.begin");
         co_await NextFrame{};
@@ -126,6 +141,63 @@ TEST_F(RoutineTest, WaitWhileAndWaitUntilCheckOncePerFrameFromTheNextFrame) {
     host->flag = false;
     Frames(1);
     EXPECT_EQ(host->resumedAt, (std::vector<uint64_t>{4, 4}));
+}
+
+TEST_F(RoutineTest, AWaitUntilWokenAsksItsPredicateOnlyOnceWokenAndThenOncePerFrame) {
+    struct Waker : Component {
+        Host* host = nullptr;
+        bool wake = false;
+        void Update() override {
+            if (wake) host->WakeRoutines();
+            wake = false;
+        }
+    };
+    // The waker updates before the routines resume: a wake in the frame's updates counts in
+    // that frame, as WaitUntil would have seen the change then.
+    auto* waker = world.CreateObject("waker")->AddComponent<Waker>();
+    waker->host = host;
+    host->StartRoutine(host->UntilWoken());
+    host->flag = false;  // true now, but nobody said so
+    Frames(3);
+    EXPECT_EQ(host->asked, 0);
+    EXPECT_TRUE(host->resumedAt.empty());
+    waker->wake = true;
+    Frames(1);
+    EXPECT_EQ(host->asked, 1);
+    EXPECT_EQ(host->resumedAt, (std::vector<uint64_t>{4}));
+
+    // Woken while still false: asked every frame from then on, with no further wake.
+    host->flag = true;
+    host->StartRoutine(host->UntilWoken());
+    host->WakeRoutines();
+    Frames(2);
+    EXPECT_EQ(host->asked, 3);
+    host->flag = false;
+    Frames(1);
+    EXPECT_EQ(host->asked, 4);
+    EXPECT_EQ(host->resumedAt, (std::vector<uint64_t>{4, 7}));
+}
+
+TEST_F(RoutineTest, RoutinesKeepTheirStartOrderWhileManyAroundThemEnd) {
+    // Enough endings that ended entries are dropped from the list several times over.
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 40; ++i) handles.push_back(host->StartRoutine(host->Numbered(i)));
+    Strings expected;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = round; i < 40; i += 4)
+            if (i % 10 != 9) host->StopRoutine(handles[size_t(i)]);
+        handles.push_back(host->StartRoutine(host->Numbered(100 + round)));
+        Journal().clear();
+        Frames(1);
+        expected.clear();
+        for (int i = 0; i < 40; ++i)
+            if (i % 10 == 9 || i % 4 > round) expected.push_back(std::to_string(i));
+        for (int r = 0; r <= round; ++r) expected.push_back(std::to_string(100 + r));
+        EXPECT_EQ(Journal(), expected) << round;
+    }
+    for (size_t i = 0; i < 40; ++i) EXPECT_EQ(handles[i].Running(), i % 10 == 9) << i;
+    EXPECT_EQ(world.routines().count(), 4u + 4u);
+    EXPECT_EQ(host->StartRoutine(host->Frames(1)).Running(), true);
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
