@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/RoutineScheduler.h"
@@ -26,6 +27,7 @@ void Preorder(GameObject& object, std::vector<GameObject*>& out, bool activeOnly
 
 World::World()
     : routines_(std::make_unique<RoutineScheduler>(*this)), tweens_(std::make_unique<TweenRunner>()) {
+    PrepareHeap();
     previous_ = current_;
     current_ = this;
 }
