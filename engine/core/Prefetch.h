@@ -11,4 +11,14 @@ inline void PrefetchObject(const void* address) {
     __builtin_prefetch(static_cast<const char*>(address) + 64);
 }
 
+/// Asks for the first four cache lines of the object at `address`: for passes that call into
+/// objects whose own fields sit past the base class's.
+inline void PrefetchWide(const void* address) {
+    const char* at = static_cast<const char*>(address);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
+    __builtin_prefetch(at + 192);
+}
+
 }  // namespace engine

@@ -153,7 +153,7 @@ template <void (Component::*Call)()> void World::RunHook(int hook) {
             after = ~uint64_t(1) << bit;
             // The components are all over the heap: ask for one a few places on ahead of time.
             const size_t next = i + kHookAhead;
-            if (next < end && (running[next / 64] >> (next % 64)) & 1) PrefetchObject(list[next]);
+            if (next < end && (running[next / 64] >> (next % 64)) & 1) PrefetchWide(list[next]);
             Component* component = list[i];
             if (component->running_ && component->started_ && !component->IsDestroyed()) (component->*Call)();
         }
