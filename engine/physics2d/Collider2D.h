@@ -85,26 +85,28 @@ private:
         Runtime() = default;
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) { return *this; }
+        // What every step reads of every collider first, within a cache line or two.
         Physics2D* system = nullptr;          // set while registered
-        size_t index = 0;                     // in the system's list
+        bool sensor = false;                  // trigger flag the fixtures were made with
+        bool ownDirty = false;                // queued for the engine's overlap pass
+        bool built = false;                   // fixtures made for `builtRevision` and `frame`
+        int layer = 0;
+        uint32_t builtRevision = 0;
+        uint64_t version = ~uint64_t(0);      // transform version last looked at
         Rigidbody2D* rigidbody = nullptr;     // attached body, or nullptr
         b2Body* proxy = nullptr;              // own static body when there is no rigidbody
         b2Body* body = nullptr;               // the Box2D body carrying the fixtures
+        std::vector<ContactPair*> pairs;      // contact records naming this collider
+        // The rest.
+        size_t index = 0;                     // in the system's list
         std::vector<b2Fixture*> fixtures;
         std::vector<const b2FixtureProxy*> proxies;  // Box2D's broad-phase proxy of each fixture (one child each)
-        bool built = false;                   // fixtures made for `builtRevision` and `frame`
-        uint32_t builtRevision = 0;
         Frame frame;
-        uint64_t version = ~uint64_t(0);      // transform version last looked at
         TransformSnapshot match;              // transform pose the proxy last matched
         std::vector<Component*> receivers;    // who hears its hooks in the running contact phase
         std::vector<Component*> stayReceivers;  // those of them whose class hears trigger stays
         uint64_t receiversPhase = 0;
         uint64_t staysPhase = 0;              // contact phase `stayReceivers` was gathered in
-        int layer = 0;
-        bool sensor = false;                  // trigger flag the fixtures were made with
-        bool ownDirty = false;                // queued for the engine's overlap pass
-        std::vector<ContactPair*> pairs;      // contact records naming this collider
     };
 
     bool isTrigger_ = false;

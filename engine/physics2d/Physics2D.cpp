@@ -593,7 +593,10 @@ void Physics2D::SyncCollider(Collider2D& collider, bool rescan) {
     const bool moved = version != collider.rt_.version;
     collider.rt_.version = version;
     Rigidbody2D* body = collider.rt_.rigidbody;
-    if (!collider.rt_.built || rescan || moved) body = FindRigidbody(collider);
+    // The search starts at the collider's own object: while no body came or went, a body found
+    // there is found there again.
+    const bool sameObjectBody = body && !rescan && collider.rt_.built && &body->gameObject() == &collider.gameObject();
+    if ((!collider.rt_.built || rescan || moved) && !sameObjectBody) body = FindRigidbody(collider);
     // A new layer rebuilds too: Box2D looks for new pairs at the next step only for new fixtures.
     if (!collider.rt_.built || body != collider.rt_.rigidbody || collider.revision_ != collider.rt_.builtRevision ||
         collider.gameObject().layer() != collider.rt_.layer ||
