@@ -190,6 +190,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool hasOwner = attached();
     const bool wasActive = hasOwner ? gameObject().activeInHierarchy() : true;
     parent_ = parent;
+    ++hierarchyVersion_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPosition);

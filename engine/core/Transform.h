@@ -63,6 +63,9 @@ public:
     Transform* parent() const { return parent_; }
     /// Re-parents; with `worldPositionStays` the world pose is kept, else the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    /// Moves on whenever any transform of any world changes parent: a lookup up the hierarchy
+    /// holds while it reads the same.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     int childCount() const { return int(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(size_t(index)); }
     const std::vector<Transform*>& children() const { return children_; }
@@ -107,6 +110,7 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
+    static inline uint64_t hierarchyVersion_ = 0;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
 };

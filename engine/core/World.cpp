@@ -521,6 +521,7 @@ void World::Unlink(GameObject& object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &transform), siblings.end());
         transform.parent_ = nullptr;
+        ++Transform::hierarchyVersion_;
         transform.Touch();  // its world pose is now its local one
     }
 }

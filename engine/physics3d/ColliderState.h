@@ -22,9 +22,10 @@ struct ColliderState {
     bool registered = false;      // enabled and active: takes part in the steps
     bool inWorld = false;         // `object` is in the dynamics world
     Rigidbody* body = nullptr;    // scratch, valid within one step: the body it belongs to
-    // The last body found for it, on the object of `bodyFrom`, while the physics' body epoch
-    // still reads `bodyEpoch`.
+    // The last body found for it (none: nullptr), on the object of `bodyFrom`, while the
+    // physics' body epoch still reads `bodyEpoch` and the hierarchy `hierarchyVersion`.
     uint64_t bodyEpoch = ~uint64_t(0);
+    uint64_t hierarchyVersion = ~uint64_t(0);
     const void* bodyFrom = nullptr;
     Rigidbody* bodyFound = nullptr;
 

@@ -306,19 +306,26 @@ void Physics3D::Forget(Rigidbody& body) {
 Rigidbody* Physics3D::BodyOf(const Collider3D& collider) const {
     if (registeredBodies_ == 0) return nullptr;
     ColliderState& state = *collider.state_;
+    // Bodies register and leave as they are enabled and disabled, and a hierarchy that reads the
+    // same version has the same ancestors: the answer holds, unless the body found was since
+    // turned off along with its object's tree (then the walk looks further up).
+    const uint64_t hierarchy = Transform::hierarchyVersion();
+    const bool known = state.bodyEpoch == bodyEpoch_ && state.hierarchyVersion == hierarchy;
+    if (known && (!state.bodyFound || state.bodyFound->isActiveAndEnabled())) return state.bodyFound;
+    state.bodyEpoch = bodyEpoch_;
+    state.hierarchyVersion = hierarchy;
     for (const Transform* at = &collider.transform(); at; at = at->parent()) {
         const uint32_t slot = at->gameObject().SlotIndex();
         if (slot >= bodiesAt_.size() || bodiesAt_[slot] == 0) continue;
-        if (state.bodyEpoch == bodyEpoch_ && state.bodyFrom == at && state.bodyFound->isActiveAndEnabled())
-            return state.bodyFound;
         Rigidbody* body = at->gameObject().GetComponent<Rigidbody>();
         if (!body || !body->isActiveAndEnabled()) continue;
         Rigidbody* found = body->system_ == this && body->state_->registered ? body : nullptr;
-        state.bodyEpoch = bodyEpoch_;
         state.bodyFrom = found ? at : nullptr;
         state.bodyFound = found;
         return found;
     }
+    state.bodyFrom = nullptr;
+    state.bodyFound = nullptr;
     return nullptr;
 }
 

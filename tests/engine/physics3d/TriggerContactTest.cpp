@@ -440,6 +440,22 @@ TEST_F(TriggerContacts, AColliderMovedToAnotherBodyMeetsItsOldPartsAndNoLongerIt
                                   "rightPart-aura", "right-aura", "aura-rightPart", "right-rightPart"}));
 }
 
+TEST_F(TriggerContacts, AFreeColliderPutUnderABodyStopsMeetingThatBodysParts) {
+    GameObject* carrier = MakeObject(world, "carrier", {0, 0, 0});
+    carrier->AddComponent<Rigidbody>()->isKinematic = true;
+    MakeObject(world, "hull", {0, 0, 0}, &carrier->transform())->AddComponent<SphereCollider>()->radius = 0.5f;
+    GameObject* ball = MakeObject(world, "ball", {0.5f, 0, 0});
+    auto* sensor = ball->AddComponent<SphereCollider>();
+    sensor->radius = 0.5f;
+    sensor->isTrigger = true;
+    Step(world, 2);  // a collider of its own for two steps: it meets the hull
+    EXPECT_EQ(TakeLog(), (Strings{"hull+ball", "carrier+ball", "ball+hull"}));
+
+    ball->transform().SetParent(&carrier->transform());  // same place, now a part of the carrier
+    Step(world, 1);
+    EXPECT_EQ(TakeLog(), (Strings{"hull-ball", "carrier-ball", "ball-hull", "carrier-hull"}));
+}
+
 TEST_F(TriggerContacts, DetectCollisionsOffMeansNoContacts) {
     GameObject* mover = MakeObject(world, "mover", {0, 0, 0});
     Rigidbody* body = mover->AddComponent<Rigidbody>();
