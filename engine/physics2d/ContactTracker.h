@@ -13,6 +13,8 @@
 #include <glm/glm.hpp>
 
 struct b2FixtureProxy;
+class b2Shape;
+struct b2Transform;
 
 namespace engine {
 
@@ -30,9 +32,17 @@ enum class ContactKind : uint8_t { None, Trigger, Collision };
 
 /// Two fixtures of a trigger pair whose broad-phase boxes Box2D found meeting, in the order
 /// Box2D's overlap test takes them: the trigger pass tests them while the boxes still meet.
+/// With what the test reads of each side kept beside it (they live as long as the fixtures,
+/// whose going clears the pair's contacts), so that the pass need not go through the fixtures.
 struct TriggerContact {
     const b2FixtureProxy* first = nullptr;
     const b2FixtureProxy* second = nullptr;
+    int32_t firstId = 0;                       // broad-phase proxy ids
+    int32_t secondId = 0;
+    const b2Shape* firstShape = nullptr;
+    const b2Shape* secondShape = nullptr;
+    const b2Transform* firstPose = nullptr;    // the bodies' transforms
+    const b2Transform* secondPose = nullptr;
 };
 
 struct ContactPair {

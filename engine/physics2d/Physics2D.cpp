@@ -968,7 +968,11 @@ void Physics2D::AddTriggerContact(Collider2D& a, const b2Fixture& fixtureA, Coll
     // Box2D's order: a polygon before a circle, else the lower broad-phase proxy first.
     const b2Shape::Type typeA = fixtureA.GetType(), typeB = fixtureB.GetType();
     const bool aFirst = typeA != typeB ? typeA == b2Shape::e_polygon : proxyA->proxyId < proxyB->proxyId;
-    pair.triggerContacts.push_back(aFirst ? TriggerContact{proxyA, proxyB} : TriggerContact{proxyB, proxyA});
+    const b2FixtureProxy* first = aFirst ? proxyA : proxyB;
+    const b2FixtureProxy* second = aFirst ? proxyB : proxyA;
+    pair.triggerContacts.push_back({first, second, first->proxyId, second->proxyId, first->fixture->GetShape(),
+                                    second->fixture->GetShape(), &first->fixture->GetBody()->GetTransform(),
+                                    &second->fixture->GetBody()->GetTransform()});
 }
 
 // Box2D kept a contact for every trigger pair above, and at each step's start, while one of the
@@ -998,7 +1002,7 @@ void Physics2D::TriggerPass() {
             bool now = false;
             std::vector<TriggerContact>& kept = pair->triggerContacts;
             for (size_t i = 0; i < kept.size();) {
-                if (!meet || !broadPhase.TestOverlap(kept[i].first->proxyId, kept[i].second->proxyId)) {
+                if (!meet || !broadPhase.TestOverlap(kept[i].firstId, kept[i].secondId)) {
                     kept.erase(kept.begin() + std::ptrdiff_t(i));
                     continue;
                 }
@@ -1014,12 +1018,10 @@ void Physics2D::TriggerPass() {
 
 // What Box2D's trigger contact did: b2TestOverlap of the two shapes on their bodies' poses.
 bool Physics2D::TriggerOverlap(const TriggerContact& contact) {
-    const b2Fixture& first = *contact.first->fixture;
-    const b2Fixture& second = *contact.second->fixture;
-    const b2Shape& shapeA = *first.GetShape();
-    const b2Shape& shapeB = *second.GetShape();
-    const b2Transform& transformA = first.GetBody()->GetTransform();
-    const b2Transform& transformB = second.GetBody()->GetTransform();
+    const b2Shape& shapeA = *contact.firstShape;
+    const b2Shape& shapeB = *contact.secondShape;
+    const b2Transform& transformA = *contact.firstPose;
+    const b2Transform& transformB = *contact.secondPose;
     if (shapeA.GetType() == b2Shape::e_circle && shapeB.GetType() == b2Shape::e_circle)
         return CirclesOverlap(static_cast<const b2CircleShape&>(shapeA), transformA,
                               static_cast<const b2CircleShape&>(shapeB), transformB);
