@@ -10,9 +10,11 @@ Pool& Pool::Get() { return World::Get().GetSystem<Pool>(); }
 
 Pool::Owned* Pool::Find(const GameObject* object) {
     if (!object) return nullptr;
-    auto found = owned_.find(object->SlotIndex());
-    if (found == owned_.end() || found->second.generation != object->SlotGeneration()) return nullptr;
-    return &found->second;
+    const uint32_t slot = object->SlotIndex();
+    if (slot >= owned_.size()) return nullptr;
+    Owned& owned = owned_[slot];
+    if (!owned.list || owned.generation != object->SlotGeneration()) return nullptr;
+    return &owned;
 }
 
 const Pool::Owned* Pool::Find(const GameObject* object) const { return const_cast<Pool*>(this)->Find(object); }
@@ -36,7 +38,9 @@ GameObject* Pool::Spawn(const Template& source, const glm::vec3& position, const
     GameObject* object = world().Instantiate(source, position, rotation);
     if (!object) return nullptr;
     object->SetActive(true);
-    owned_[object->SlotIndex()] = {object->SlotGeneration(), made_++, &idle, false};
+    const uint32_t slot = object->SlotIndex();
+    if (slot >= owned_.size()) owned_.resize(size_t(slot) + 1);
+    owned_[slot] = {object->SlotGeneration(), made_++, &idle, false};
     return object;
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -47,17 +46,17 @@ private:
     /// Idle instances of one template, a heap by creation rank.
     using FreeList = std::vector<Idle>;
     struct Owned {
-        uint32_t generation;
-        uint64_t made;
-        FreeList* list;
-        bool idle;
+        uint32_t generation = 0;
+        uint64_t made = 0;
+        FreeList* list = nullptr;  // nullptr: the slot holds no instance of the pool's
+        bool idle = false;
     };
     static bool MadeLater(const Idle& a, const Idle& b) { return a.made > b.made; }  // heap order
     Owned* Find(const GameObject* object);
     const Owned* Find(const GameObject* object) const;
 
     std::map<std::string, FreeList, std::less<>> lists_;
-    std::unordered_map<uint32_t, Owned> owned_;  // by the instance's object slot
+    std::vector<Owned> owned_;  // by the instance's object slot (slots are dense and reused)
     uint64_t made_ = 0;
 };
 
