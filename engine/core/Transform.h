@@ -100,19 +100,20 @@ private:
     void ComputeWorldRotation(uint64_t now) const;
     glm::vec3 PositionUnderParent() const;  // position() of a transform with a parent
     static constexpr uint64_t kStale = ~uint64_t(0);  // version() never reaches it
-    mutable uint64_t matrixVersion_ = kStale;
-    mutable uint64_t inverseVersion_ = kStale;
-    mutable glm::mat4 inverseMatrix_{1.0f};
-    mutable uint64_t rotationVersion_ = kStale;
-    mutable glm::mat4 worldMatrix_{1.0f};
-    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // What most reads and writes of a pose touch comes first, the cached matrices after it.
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
-    static inline uint64_t hierarchyVersion_ = 0;
-    std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    mutable uint64_t matrixVersion_ = kStale;
+    mutable uint64_t rotationVersion_ = kStale;
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable uint64_t inverseVersion_ = kStale;
+    mutable glm::mat4 inverseMatrix_{1.0f};
+    std::vector<Transform*> children_;
+    static inline uint64_t hierarchyVersion_ = 0;
 };
 
 /// Euler helpers with the engine's conventions (degrees; z, then x, then y).
