@@ -34,7 +34,7 @@ struct alignas(64) RoutineEntry {
     RoutineEntry* ownerNext = nullptr;
     Routine::Handle root;      // owned: destroyed when the entry ends
     Routine::Handle top;       // innermost nested routine, the one to resume
-    RoutineScheduler* scheduler = nullptr;
+    RoutineScheduler* scheduler = nullptr;  // holds it: a freed owner's entries are marked through it
 };
 
 class RoutineScheduler {
@@ -65,9 +65,10 @@ private:
     RoutineEntry* Find(uint64_t id) const;
     static void Unlink(RoutineEntry& entry);
     World& world_;
-    // The running entries in start order and, beside each, the earliest scaled time at which the
-    // resume pass needs to look at it (-inf: every frame; +inf or NaN: not until told). The pass
-    // reads the times alone for the entries it passes over.
+    // The entries in start order (running ones, and ended ones until the next compaction) and,
+    // beside each, the earliest scaled time at which the resume pass needs to look at it (-inf:
+    // every frame; +inf: not until woken; NaN: swept). The pass reads the times alone for the
+    // entries it passes over.
     std::vector<RoutineEntry*> entries_;
     std::vector<double> lookAt_;
     std::deque<RoutineEntry> slots_;                     // every entry, by slot (stable, in blocks); slot 0 unused
