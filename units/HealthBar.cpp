@@ -16,13 +16,6 @@
 namespace {
 using engine::mathf::Clamp01;
 
-// Slider::SetValue without listeners to tell is the value write alone.
-void SetShown(engine::Slider& slider, float fraction) {
-    if (slider.onValueChanged.empty())
-        slider.SetValueWithoutNotify(fraction);
-    else
-        slider.SetValue(fraction);
-}
 constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
@@ -84,7 +77,7 @@ bool HealthBar::Overwritten(uint32_t number) const {
 
 void HealthBar::FlushSkipped() {
     if (skipped_.number) ShowNumber(skipped_.numberValue, nullptr);
-    if (skipped_.slider && slider) SetShown(*slider, skipped_.sliderValue);
+    if (skipped_.slider && slider) slider->SetValue(skipped_.sliderValue);
     if (skipped_.fill && sliderImage) sliderImage->color = FillColor(skipped_.fillValue);
     skipped_ = SkippedWrites{};
 }
@@ -111,7 +104,7 @@ engine::Routine HealthBar::HealthAnimation(float maxHealth, float currentHealth,
             } else {
                 ShowNumber(shown, nullptr);
             }
-            if (slider) SetShown(*slider, f);
+            if (slider) slider->SetValue(f);
             if (sliderImage) sliderImage->color = FillColor(f);
             skipped_ = SkippedWrites{};  // every field written after them
         }
@@ -129,6 +122,6 @@ engine::Routine HealthBar::HealthAnimation(float maxHealth, float currentHealth,
 }
 
 void HealthBar::ShowTarget(float maxHealth, float target) {
-    if (slider) SetShown(*slider, maxHealth != 0.0f ? target / maxHealth : 0.0f);
+    if (slider) slider->SetValue(maxHealth != 0.0f ? target / maxHealth : 0.0f);
     ShowNumber(target, nullptr);
 }

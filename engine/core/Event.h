@@ -46,6 +46,7 @@ public:
     bool empty() const { return entries_.empty(); }
 
     void Raise(Args... args) const {
+        if (entries_.empty()) return;  // nobody listens: no snapshot to take
         const std::vector<Entry> snapshot = entries_;
         for (const Entry& entry : snapshot) {
             if (entry.ownedByObject && !ObjectSlots::Resolve(entry.slot, entry.generation)) continue;

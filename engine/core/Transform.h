@@ -40,7 +40,8 @@ public:
     void SetRotation(const glm::quat& rotation);
     glm::vec3 eulerAngles() const;                               ///< degrees in [0, 360)
     void SetEulerAngles(const glm::vec3& degrees);
-    glm::vec3 lossyScale() const;                                ///< product of the scales up the tree
+    /// Product of the scales up the tree. Inline, as position() is.
+    glm::vec3 lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
 

@@ -1,6 +1,5 @@
 #pragma once
-// Where a collider lies in the world: its centre, rotation and scale. Internal to the 3D physics
-// module.
+// Where a collider's centre lies in the world. Internal to the 3D physics module.
 
 #include <cmath>
 
@@ -27,16 +26,6 @@ inline glm::vec3 ColliderOrigin(const Transform& transform, const glm::vec3& cen
         if (total < kLarge) return position + 0.0f;
     }
     return transform.TransformPoint(center);
-}
-
-/// transform.rotation(), which for an object without a parent is its own rotation.
-inline glm::quat WorldRotation(const Transform& transform) {
-    return transform.parent() ? transform.rotation() : transform.localRotation();
-}
-
-/// transform.lossyScale(), which for an object without a parent is its own scale.
-inline glm::vec3 LossyScale(const Transform& transform) {
-    return transform.parent() ? transform.lossyScale() : transform.localScale();
 }
 
 }  // namespace engine

@@ -77,7 +77,7 @@ bool SameParts(const std::vector<BodyState::Part>& a, const std::vector<BodyStat
 
 btTransform ColliderPose(const Collider3D& collider) {
     const Transform& transform = collider.transform();
-    return MakePose(ColliderOrigin(transform, collider.center), WorldRotation(transform));
+    return MakePose(ColliderOrigin(transform, collider.center), transform.rotation());
 }
 
 // Whether the collider's kept pose no longer holds: its transform or centre changed since it was
@@ -400,7 +400,7 @@ void Physics3D::PlaceColliders() {
         state.body = body;
         uint64_t version = state.poseVersion;
         const bool moved = live && PoseStale(*collider, state, version);
-        if (moved && version != state.poseVersion) state.scale = glm::abs(LossyScale(collider->transform()));
+        if (moved && version != state.poseVersion) state.scale = glm::abs(collider->transform().lossyScale());
         const glm::vec4 dimensions = live ? collider->ScaledDimensions(state.scale) : state.dimensions;
         const bool resized = !state.shape || dimensions != state.dimensions;
         const bool staticSolid = live && !collider->isTrigger && !body;

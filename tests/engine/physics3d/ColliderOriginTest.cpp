@@ -1,7 +1,6 @@
 // ColliderOrigin skips the world matrix for a collider at the origin of a parentless object; it
-// must give what the matrix gives, zero signs included. Likewise the rotation and scale shortcuts.
+// must give what the matrix gives, zero signs included.
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -13,7 +12,7 @@
 
 using namespace engine;
 
-TEST(ColliderOrigin, GivesTheTransformedPointRotationAndScaleBitForBit) {
+TEST(ColliderOrigin, GivesTheTransformedPointBitForBit) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
     struct Case {
         const char* what;
@@ -49,9 +48,5 @@ TEST(ColliderOrigin, GivesTheTransformedPointRotationAndScaleBitForBit) {
         const glm::vec3 fast = ColliderOrigin(transform, c.center);
         const glm::vec3 slow = transform.TransformPoint(c.center);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(std::bit_cast<uint32_t>(fast[k]), std::bit_cast<uint32_t>(slow[k])) << k;
-        using Quat = std::array<uint32_t, 4>;
-        using Vec = std::array<uint32_t, 3>;
-        EXPECT_EQ(std::bit_cast<Quat>(WorldRotation(transform)), std::bit_cast<Quat>(transform.rotation()));
-        EXPECT_EQ(std::bit_cast<Vec>(LossyScale(transform)), std::bit_cast<Vec>(transform.lossyScale()));
     }
 }
